@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "clock_seeded_random.h"
+#include "screens.h"
+
+namespace {
+
+// Without a display Qt's platform plugin would abort with a core dump and a page of
+// advice; the player gets one sentence instead.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::fputs("Quillaby needs a desktop session: no display could be opened.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const QtMessageHandler qtMessages = qInstallMessageHandler(startupMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessages);
+    // The run ends when the setup window closes, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    runtime::ClockSeededRandom draws;
+    screens::Screens game(draws);
+    game.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,54 @@
+#include "innings.h"
+
+#include "number_text.h"
+
+namespace rules {
+
+bool oversUsedUp(double overs, double oversChoice) { return overs >= oversChoice; }
+
+double wicketsInHand(double wicketsFallen) { return runtime::wholePart(10 - wicketsFallen); }
+
+ChaseEndings judgeChase(const Chase& chase) {
+    ChaseEndings endings;
+    if (chase.total > chase.target) {
+        endings.add(ChaseEnding::TargetPassed);
+        return endings;
+    }
+    if (oversUsedUp(chase.overs, chase.oversChoice)) {
+        endings.add(ChaseEnding::OversUsedUp);
+    }
+    if (chase.wickets > 9) {
+        endings.add(ChaseEnding::AllOut);
+    }
+    return endings;
+}
+
+const char* endingPrompt(ChaseEnding ending) {
+    switch (ending) {
+        case ChaseEnding::OversUsedUp:
+            return "Overs Completed. Innings Over!";
+        case ChaseEnding::AllOut:
+            return "All Out. Innings Over!";
+        case ChaseEnding::TargetPassed:
+            break;
+    }
+    return "You won. Match Over!";
+}
+
+std::string resultSentence(ChaseEnding ending, const Chase& chase, std::string_view battingFirst,
+                           std::string_view battingSecond) {
+    std::string sentence;
+    if (ending == ChaseEnding::TargetPassed) {
+        sentence.append(battingSecond).append(" defeated ").append(battingFirst).append(" by ");
+        sentence.append(runtime::numberToText(chase.wicketsInHand)).append(" wickets. ");
+    } else if (chase.total == chase.target) {
+        sentence.append(battingFirst).append(" and ").append(battingSecond);
+        sentence.append(" tied the match. ");
+    } else {
+        sentence.append(battingFirst).append(" defeated ").append(battingSecond).append(" by ");
+        sentence.append(runtime::numberToText(chase.target - chase.total)).append(" runs. ");
+    }
+    return sentence;
+}
+
+}  // namespace rules

@@ -1,0 +1,47 @@
+#include "clock_seeded_random.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace runtime {
+
+namespace {
+
+std::mt19937_64 seededEngine() {
+    std::random_device entropy;
+    std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+    return std::mt19937_64(seed);
+}
+
+// SplitMix64's finaliser: spreads every bit of the clock reading over the whole word.
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+float timeOfDaySeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<float>(now.tv_sec % 86400) + static_cast<float>(now.tv_nsec) * 1e-9f;
+}
+
+ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(clock), engine_(seededEngine()) {}
+
+void ClockSeededRandom::reseed(float clockReading) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &clockReading, sizeof bits);
+    salt_ = mix(salt_ ^ bits);
+}
+
+float ClockSeededRandom::draw() {
+    // The engine's stream goes on across reseeds; xor with the salt keeps it uniform.
+    // The top 24 bits make a float in [0, 1) with every value exactly representable.
+    const std::uint64_t bits = engine_() ^ salt_;
+    return static_cast<float>(bits >> 40) * (1.0f / 16777216.0f);
+}
+
+}  // namespace runtime

@@ -1,0 +1,154 @@
+#include "innings_screens.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "end_program.h"
+#include "figures.h"
+#include "innings.h"
+#include "layout.h"
+#include "message_box.h"
+#include "number_text.h"
+#include "result_screen.h"
+#include "screens.h"
+#include "setup_screen.h"
+
+namespace screens {
+
+namespace {
+
+QLabel* addHeading(QWidget* window, const char* name, const char* text, const QRect& box) {
+    QLabel* heading = addLabel(window, name, QString::fromLatin1(text), box);
+    heading->setFont(arialFont(11.25, /*underline=*/true));
+    return heading;
+}
+
+QLabel* addFigure(QWidget* window, const char* name, const QString& text, const QRect& box) {
+    QLabel* figure = addLabel(window, name, text, box);
+    figure->setFont(sansSerifFont(13.5));
+    return figure;
+}
+
+}  // namespace
+
+InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& aggressionBox)
+    : ScreenWindow(name, twipsSize(5580, 4065)),
+      Label1(addLabel(this, "Label1", QStringLiteral("Runs This Over"),
+                      twipsRect(960, 480, 1335, 375))),
+      txtMain(addFigure(this, "txtMain", QString(), twipsRect(1200, 840, 1215, 495))),
+      Label2(addHeading(this, "Label2", "Total Score", twipsRect(240, 1920, 1215, 375))),
+      Label3(addHeading(this, "Label3", "Total Overs", twipsRect(1440, 1920, 1215, 375))),
+      Label4(addHeading(this, "Label4", "R.P.O.", twipsRect(2640, 1920, 735, 255))),
+      Label5(addHeading(this, "Label5", "Wickets", twipsRect(3360, 1920, 1335, 255))),
+      lblS(addFigure(this, "lblS", QStringLiteral("0"), twipsRect(600, 2400, 615, 495))),
+      lblM(addFigure(this, "lblM", QStringLiteral("0"), twipsRect(1440, 2400, 735, 495))),
+      lblA(addFigure(this, "lblA", QStringLiteral("0"), twipsRect(2520, 2400, 525, 495))),
+      lblW1(addFigure(this, "lblW1", QStringLiteral("0"), twipsRect(3480, 2400, 375, 495))),
+      lblW2(addLabel(this, "lblW2", QString(), twipsRect(4080, 2400, 495, 495))),
+      cmdPrint(new QPushButton(QStringLiteral("&Next Ball"), this)),
+      hsc1(new QScrollBar(Qt::Horizontal, this)),
+      screens_(screens) {
+    setPlainCaption(this, QStringLiteral("Quillaby - "));
+    txtMain->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The fate number is kept on the screen but never shown to the player.
+    lblW2->setVisible(false);
+
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setGeometry(twipsRect(1200, 3000, 1455, 375));
+    setDefaultButton(cmdPrint);
+    connect(cmdPrint, &QPushButton::clicked, this, &InningsScreen::cmdPrint_Click);
+
+    hsc1->setObjectName(QStringLiteral("hsc1"));
+    hsc1->setGeometry(aggressionBox);
+    hsc1->setRange(rules::kLowestAggression, rules::kHighestAggression);
+    hsc1->setValue(rules::kLowestAggression);
+    hsc1->setSingleStep(1);
+    hsc1->setPageStep(1);
+    // A horizontal bar's keys are inverted by default; Left and Down should lower.
+    hsc1->setInvertedControls(false);
+    hsc1->setFocusPolicy(Qt::StrongFocus);
+
+    setTabOrder(cmdPrint, hsc1);
+    cmdPrint->setFocus();
+}
+
+rules::AggressionLevel InningsScreen::aggression() const { return hsc1->value(); }
+
+rules::Scoreboard InningsScreen::scoreboard() const {
+    return {readFigure(lblS), readFigure(lblM), readFigure(lblA), readFigure(lblW1)};
+}
+
+void InningsScreen::setBattingSide(const QString& side) {
+    setPlainCaption(this, QStringLiteral("Quillaby - ") + side + QStringLiteral("'s Innings"));
+}
+
+void InningsScreen::playOver() {
+    const rules::OverResult result = rules::playOver(scoreboard(), aggression(), screens_.draws);
+    const rules::Over& over = result.over;
+    const rules::Scoreboard& board = result.board;
+    const char* event = rules::eventText(over.event);
+    txtMain->setText(event ? QString::fromLatin1(event)
+                           : QString::fromStdString(runtime::numberToText(over.runs)));
+    writeFigure(lblS, board.total);
+    writeFigure(lblM, board.overs);
+    writeFigure(lblA, board.runsPerOver);
+    writeFigure(lblW1, board.wickets);
+    lblW2->setText(QString::number(over.fate));
+}
+
+frmCMatch::frmCMatch(Screens& screens)
+    : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {}
+
+void frmCMatch::Form_Load() { setBattingSide(screens_.setup.use().battingFirst()); }
+
+void frmCMatch::cmdPrint_Click() {
+    playOver();
+    if (rules::oversUsedUp(readFigure(lblM), screens_.setup.use().oversChoice())) {
+        hide();
+        screens_.chase.show();
+    }
+}
+
+frmCMatch2::frmCMatch2(Screens& screens)
+    : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
+      lblT1S(addLabel(this, "lblT1S", QString(), twipsRect(2760, 480, 1455, 255))),
+      lblT2S(addLabel(this, "lblT2S", QString(), twipsRect(2760, 840, 1455, 495))) {
+    QFont nameFont = sansSerifFont(8.25);
+    nameFont.setUnderline(true);
+    lblT1S->setFont(nameFont);
+}
+
+void frmCMatch2::Form_Load() {
+    const frmCMain& setup = screens_.setup.use();
+    setBattingSide(setup.battingSecond());
+    lblT1S->setText(setup.battingFirst());
+    lblT2S->setText(screens_.firstInnings.use().lblS->text());
+}
+
+void frmCMatch2::cmdPrint_Click() {
+    const auto inHand = runtime::toInt16(rules::wicketsInHand(readFigure(lblW1)));
+    if (!inHand) {
+        runtime::runTimeError(QStringLiteral("overflow in wickets in hand"));
+    }
+    playOver();
+
+    const rules::Scoreboard board = scoreboard();
+    const rules::Chase chase{board.total,
+                             readFigure(lblT2S),
+                             board.overs,
+                             screens_.setup.use().oversChoice(),
+                             board.wickets,
+                             *inHand};
+    for (const rules::ChaseEnding ending : rules::judgeChase(chase)) {
+        runtime::messageBox(QString::fromLatin1(rules::endingPrompt(ending)));
+        hide();
+        screens_.result.show();
+        const frmCMain& setup = screens_.setup.use();
+        const std::string sentence = rules::resultSentence(
+            ending, chase, setup.battingFirst().toStdString(), setup.battingSecond().toStdString());
+        screens_.result.use().lblResult->setText(QString::fromStdString(sentence));
+    }
+}
+
+}  // namespace screens

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "over.h"
+#include "screen_window.h"
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace screens {
+
+class Screens;
+
+// What the two innings screens share: the scoreboard, the aggression bar and the
+// "Next Ball" button that plays one over per press. The scoreboard's labels are the
+// only copy of its figures.
+class InningsScreen : public ScreenWindow {
+    Q_OBJECT
+public:
+    // The aggression level the bar is set to.
+    rules::AggressionLevel aggression() const;
+    // The figures the labels show.
+    rules::Scoreboard scoreboard() const;
+
+    QLabel* const Label1;
+    QLabel* const txtMain;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    QLabel* const Label4;
+    QLabel* const Label5;
+    QLabel* const lblS;
+    QLabel* const lblM;
+    QLabel* const lblA;
+    QLabel* const lblW1;
+    QLabel* const lblW2;
+    QPushButton* const cmdPrint;
+    QScrollBar* const hsc1;
+
+protected:
+    InningsScreen(const char* name, Screens& screens, const QRect& aggressionBox);
+
+    // The caption names the batting side; it is built once, when the screen is.
+    void setBattingSide(const QString& side);
+
+    // Plays one over on this screen's scoreboard at the bar's level and shows it.
+    void playOver();
+
+    virtual void cmdPrint_Click() = 0;
+
+    Screens& screens_;
+};
+
+// The first innings. When its overs are used up it hands over to the chase.
+class frmCMatch final : public InningsScreen {
+    Q_OBJECT
+public:
+    explicit frmCMatch(Screens& screens);
+
+    void Form_Load() override;
+
+private:
+    void cmdPrint_Click() override;
+};
+
+// The chase, with the side batting first and the target at the top right. It ends on
+// its overs, its tenth wicket or passing the target, and then shows the result.
+class frmCMatch2 final : public InningsScreen {
+    Q_OBJECT
+public:
+    explicit frmCMatch2(Screens& screens);
+
+    void Form_Load() override;
+
+    QLabel* const lblT1S;
+    QLabel* const lblT2S;
+
+private:
+    void cmdPrint_Click() override;
+};
+
+}  // namespace screens

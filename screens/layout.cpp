@@ -1,0 +1,38 @@
+#include "layout.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace screens {
+
+QFont sansSerifFont(double points) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont arialFont(double points, bool underline, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setUnderline(underline);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box) {
+    auto* label = new QLabel(window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(box);
+    return label;
+}
+
+void setPlainCaption(QWidget* window, const QString& caption) {
+    // Qt drops a lone "[*]" and reads "[*][*]" as one literal "[*]".
+    QString escaped = caption;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window->setWindowTitle(escaped);
+}
+
+}  // namespace screens

@@ -1,0 +1,37 @@
+#include "result_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "layout.h"
+#include "screens.h"
+#include "setup_screen.h"
+
+namespace screens {
+
+frmCResult::frmCResult(Screens& screens)
+    : ScreenWindow("frmCResult", twipsSize(4680, 2490)),
+      lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215))),
+      cmdNew(new QPushButton(QStringLiteral("&New Match"), this)),
+      screens_(screens) {
+    setPlainCaption(this, QStringLiteral("Quillaby - Match Results"));
+    lblResult->setFont(arialFont(12, /*underline=*/false, /*bold=*/true));
+    lblResult->setWordWrap(true);
+    lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdNew->setGeometry(twipsRect(840, 1920, 2295, 495));
+    setDefaultButton(cmdNew);
+    connect(cmdNew, &QPushButton::clicked, this, &frmCResult::cmdNew_Click);
+    cmdNew->setFocus();
+}
+
+void frmCResult::cmdNew_Click() {
+    hide();
+    screens_.closeInnings();
+    screens_.setup.show();
+}
+
+void frmCResult::Form_Unload() { screens_.closeInnings(); }
+
+}  // namespace screens

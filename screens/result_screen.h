@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screen_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace screens {
+
+class Screens;
+
+// The result of the match, and the way back to the setup screen for the next one.
+class frmCResult final : public ScreenWindow {
+    Q_OBJECT
+public:
+    explicit frmCResult(Screens& screens);
+
+    QLabel* const lblResult;
+    QPushButton* const cmdNew;
+
+protected:
+    // Closing the result window ends the match as "New Match" does, without leaving it.
+    void Form_Unload() override;
+
+private:
+    void cmdNew_Click();
+
+    Screens& screens_;
+};
+
+}  // namespace screens

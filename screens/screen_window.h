@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+
+namespace screens {
+
+// A top-level window of the game. Its screen slot builds it, runs its creation step
+// once, and forgets it the moment the player closes it.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(const char* name, QSize clientSize);
+
+    // Creation step, run once right after the controls are built.
+    virtual void Form_Load() {}
+
+    // Set by the slot that owns the window: called when the window closes, after its
+    // close step, so that the next use builds it afresh.
+    void setClosedNotice(std::function<void()> notice) { closedNotice_ = std::move(notice); }
+
+protected:
+    // Close step, run when the window is closed.
+    virtual void Form_Unload() {}
+
+    // Enter and Return press this button from any control of the window. (A plain
+    // top-level widget has no default button of its own; a dialog would also close
+    // on Escape.)
+    void setDefaultButton(QPushButton* button);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> closedNotice_;
+};
+
+}  // namespace screens

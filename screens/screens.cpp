@@ -1,0 +1,26 @@
+#include "screens.h"
+
+#include "innings_screens.h"
+#include "result_screen.h"
+#include "setup_screen.h"
+
+namespace screens {
+
+Screens::Screens(rules::RandomSource& source)
+    : setup([this] { return new frmCMain(*this); }),
+      firstInnings([this] { return new frmCMatch(*this); }),
+      chase([this] { return new frmCMatch2(*this); }),
+      result([this] { return new frmCResult(*this); }),
+      draws(source) {}
+
+// The slots go in reverse order of declaration, each deleting what it still holds.
+Screens::~Screens() = default;
+
+void Screens::start() { setup.show(); }
+
+void Screens::closeInnings() {
+    firstInnings.close();
+    chase.close();
+}
+
+}  // namespace screens

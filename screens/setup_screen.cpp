@@ -1,0 +1,88 @@
+#include "setup_screen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "end_program.h"
+#include "figures.h"
+#include "innings_screens.h"
+#include "layout.h"
+#include "screens.h"
+
+namespace screens {
+
+namespace {
+
+const QStringList kSides = {
+    QStringLiteral("India"),    QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
+    QStringLiteral("New Zealand"), QStringLiteral("South Africa"), QStringLiteral("Pakistan"),
+    QStringLiteral("Kenya"),    QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
+    QStringLiteral("England"),  QStringLiteral("West Indies")};
+
+// "5" comes last, after "50".
+const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"),
+                                   QStringLiteral("30"), QStringLiteral("40"),
+                                   QStringLiteral("50"), QStringLiteral("5")};
+
+// A side's box: pick from the list or type any name, which is kept exactly as typed
+// (no completion from the list) and never added to it.
+QComboBox* addSideBox(QWidget* window, const char* name, int pick, const QRect& box) {
+    auto* sides = new QComboBox(window);
+    sides->setObjectName(QString::fromLatin1(name));
+    sides->setEditable(true);
+    sides->setInsertPolicy(QComboBox::NoInsert);
+    sides->setCompleter(nullptr);
+    sides->addItems(kSides);
+    sides->setCurrentIndex(pick);
+    sides->setGeometry(box);
+    return sides;
+}
+
+}  // namespace
+
+frmCMain::frmCMain(Screens& screens)
+    : ScreenWindow("frmCMain", twipsSize(4680, 3195)),
+      lbl1(addLabel(this, "lbl1", QStringLiteral("Team 1"), twipsRect(360, 600, 1095, 255))),
+      lbl2(addLabel(this, "lbl2", QStringLiteral("Team 2"), twipsRect(2400, 600, 1095, 255))),
+      cbot1(addSideBox(this, "cbot1", 0, twipsRect(360, 960, 1335, 315))),
+      Cbot2(addSideBox(this, "Cbot2", 1, twipsRect(2280, 960, 1455, 315))),
+      Lbl3(addLabel(this, "Lbl3", QStringLiteral("Overs"), twipsRect(360, 1680, 1335, 255))),
+      cboO(new QComboBox(this)),
+      cmdOK(new QPushButton(QStringLiteral("&Start"), this)),
+      screens_(screens) {
+    setPlainCaption(this, QStringLiteral("Quillaby"));
+    cbot1->setToolTip(QStringLiteral("India"));
+
+    cboO->setObjectName(QStringLiteral("cboO"));
+    cboO->addItems(kOversChoices);
+    cboO->setCurrentIndex(-1);  // the creation step picks the overs
+    cboO->setGeometry(twipsRect(2160, 1680, 1455, 315));
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(sansSerifFont(18));
+    cmdOK->setGeometry(twipsRect(960, 2400, 2175, 495));
+    setDefaultButton(cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCMain::cmdOK_Click);
+
+    setTabOrder(cbot1, Cbot2);
+    setTabOrder(Cbot2, cboO);
+    setTabOrder(cboO, cmdOK);
+    cbot1->setFocus();
+}
+
+void frmCMain::Form_Load() { cboO->setCurrentText(QStringLiteral("10")); }
+
+QString frmCMain::battingFirst() const { return cbot1->currentText(); }
+
+QString frmCMain::battingSecond() const { return Cbot2->currentText(); }
+
+double frmCMain::oversChoice() const {
+    return readNumber(cboO->currentText());
+}
+
+void frmCMain::cmdOK_Click() { screens_.firstInnings.show(); }
+
+void frmCMain::Form_Unload() { runtime::endProgram(); }
+
+}  // namespace screens

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+#include <functional>
+
+#include "end_program.h"
+#include "innings_screens.h"
+#include "message_box.h"
+#include "result_screen.h"
+#include "screens.h"
+#include "scripted_draws.h"
+#include "setup_screen.h"
+
+// A whole game inside the test: the real screens, draws laid down by the test, every
+// message box answered and recorded, and the end of the program recorded instead of
+// leaving the test.
+class Game {
+public:
+    Game() {
+        previousBox_ = runtime::setMessageBoxHandler([this](const QString& prompt) {
+            prompts << prompt;
+            if (whileBoxOpen) {
+                whileBoxOpen(prompt);
+            }
+        });
+        previousEnd_ = runtime::setEndProgramHook([this] { ++programEnds; });
+        screens.start();
+    }
+    ~Game() {
+        runtime::setMessageBoxHandler(std::move(previousBox_));
+        runtime::setEndProgramHook(std::move(previousEnd_));
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    screens::frmCMain& setup() { return screens.setup.use(); }
+    screens::frmCMatch& firstInnings() { return screens.firstInnings.use(); }
+    screens::frmCMatch2& chase() { return screens.chase.use(); }
+    screens::frmCResult& result() { return screens.result.use(); }
+
+    ScriptedDraws draws;
+    QStringList prompts;
+    std::function<void(const QString&)> whileBoxOpen;
+    int programEnds = 0;
+    screens::Screens screens{draws};
+
+private:
+    runtime::MessageBoxHandler previousBox_;
+    runtime::EndProgramHook previousEnd_;
+};
+
+// Makes the window the active one, as a player's click on it would, so that its keys
+// and access keys reach it.
+inline bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Presses a key in the window's focused control, as a player at the keyboard does.
+inline bool pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    if (!activate(window)) {
+        return false;
+    }
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+    return true;
+}
+
+// Plays one over on an innings screen by Enter, laying down its draws first.
+inline bool playOver(Game& game, screens::InningsScreen& innings, int runs, int fate) {
+    scriptOver(game.draws, innings.aggression(), runs, fate);
+    return pressKey(&innings, Qt::Key_Return) && game.draws.queue.empty();
+}
+
+// The caption as the window system shows it.
+inline QString shownCaption(QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->title() : QString();
+}

@@ -1,0 +1,179 @@
+// The setup screen through its real widgets: what it shows, how the keyboard reaches
+// it, and what typed names do.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "game_harness.h"
+
+class SetupScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void controls_data();
+    void controls();
+    void lists();
+    void focusOrder();
+    void startKeys_data();
+    void startKeys();
+    void typedSideIsKeptAsTyped();
+    void closingEndsTheProgramAndNothingElse();
+};
+
+void SetupScreen::window() {
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    QVERIFY(setup.isVisible());
+    QCOMPARE(shownCaption(&setup), QStringLiteral("Quillaby"));
+    QCOMPARE(setup.size(), QSize(312, 213));
+    QVERIFY(setup.isWindow());
+    QVERIFY(setup.minimumSize() != setup.maximumSize());  // resizable
+
+    const QRect start = setup.cmdOK->geometry();
+    setup.resize(600, 500);
+    QCOMPARE(setup.cmdOK->geometry(), start);
+}
+
+void SetupScreen::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QString>("family");  // empty: the window's own font
+    QTest::addColumn<double>("points");
+    // Twips / 15: Left 360 -> 24 and so on.
+    QTest::newRow("lbl1") << "lbl1" << "Team 1" << QRect(24, 40, 73, 17) << "" << 0.0;
+    QTest::newRow("lbl2") << "lbl2" << "Team 2" << QRect(160, 40, 73, 17) << "" << 0.0;
+    QTest::newRow("cbot1") << "cbot1" << "India" << QRect(24, 64, 89, 21) << "" << 0.0;
+    QTest::newRow("Cbot2") << "Cbot2" << "Australia" << QRect(152, 64, 97, 21) << "" << 0.0;
+    QTest::newRow("Lbl3") << "Lbl3" << "Overs" << QRect(24, 112, 89, 17) << "" << 0.0;
+    QTest::newRow("cboO") << "cboO" << "10" << QRect(144, 112, 97, 21) << "" << 0.0;
+    QTest::newRow("cmdOK") << "cmdOK" << "&Start" << QRect(64, 160, 145, 33) << "MS Sans Serif"
+                           << 18.0;
+}
+
+void SetupScreen::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, box);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    Game game;
+    auto* control = game.setup().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), box);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+        QCOMPARE(box->currentText(), text);
+    } else {
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), text);
+    }
+    if (family.isEmpty()) {
+        QCOMPARE(control->font(), game.setup().font());
+    } else {
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().weight(), QFont::Normal);
+    }
+}
+
+void SetupScreen::lists() {
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    const QStringList sides = {"India",        "Australia", "Bangladesh", "New Zealand",
+                               "South Africa", "Pakistan",  "Kenya",      "Scotland",
+                               "Zimbabwe",     "England",   "West Indies"};
+    const QStringList overs = {"10", "20", "30", "40", "50", "5"};
+    auto entries = [](const QComboBox* box) {
+        QStringList all;
+        for (int i = 0; i < box->count(); ++i) {
+            all << box->itemText(i);
+        }
+        return all;
+    };
+    QCOMPARE(entries(setup.cbot1), sides);
+    QCOMPARE(entries(setup.Cbot2), sides);
+    QCOMPARE(entries(setup.cboO), overs);
+    QVERIFY(setup.cbot1->isEditable());
+    QVERIFY(setup.Cbot2->isEditable());
+    QVERIFY(!setup.cboO->isEditable());
+    QCOMPARE(setup.cboO->currentIndex(), 0);
+    QCOMPARE(setup.oversChoice(), 10.0);
+}
+
+void SetupScreen::focusOrder() {
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    QVERIFY(activate(&setup));
+    QCOMPARE(QApplication::focusWidget(), setup.cbot1);
+    for (QWidget* next : {static_cast<QWidget*>(setup.Cbot2), static_cast<QWidget*>(setup.cboO),
+                          static_cast<QWidget*>(setup.cmdOK),
+                          static_cast<QWidget*>(setup.cbot1)}) {
+        QVERIFY(pressKey(&setup, Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+// "Start" is pressed exactly once by Enter in any control, by Alt+S anywhere and by
+// Space on the button itself.
+void SetupScreen::startKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* control : {"cbot1", "Cbot2", "cboO", "cmdOK"}) {
+        QTest::addRow("Return in %s", control) << control << int(Qt::Key_Return) << 0;
+        QTest::addRow("Enter in %s", control) << control << int(Qt::Key_Enter) << 0;
+        QTest::addRow("Alt+S in %s", control) << control << int(Qt::Key_S) << int(Qt::AltModifier);
+    }
+    QTest::newRow("Space on the button") << "cmdOK" << int(Qt::Key_Space) << 0;
+}
+
+void SetupScreen::startKeys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    QVERIFY(activate(&setup));
+    setup.findChild<QWidget*>(focus)->setFocus();
+    QSignalSpy presses(setup.cmdOK, &QPushButton::clicked);
+    QVERIFY(pressKey(&setup, Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
+    // An access key animates the button and clicks it a moment later.
+    QTRY_COMPARE(presses.count(), 1);
+    QTest::qWait(key == Qt::Key_S ? 200 : 0);
+    QCOMPARE(presses.count(), 1);
+    QVERIFY(game.screens.firstInnings.exists());
+    QVERIFY(game.firstInnings().isVisible());
+    QVERIFY(setup.isVisible());  // the setup screen stays open beside the innings
+}
+
+void SetupScreen::typedSideIsKeptAsTyped() {
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    QVERIFY(activate(&setup));
+    setup.cbot1->lineEdit()->selectAll();
+    QTest::keyClicks(setup.cbot1->lineEdit(), QStringLiteral("Ind"));
+    QCOMPARE(setup.cbot1->currentText(), QStringLiteral("Ind"));  // no completion to India
+
+    QVERIFY(pressKey(&setup, Qt::Key_Return));
+    QCOMPARE(setup.cbot1->currentText(), QStringLiteral("Ind"));
+    QCOMPARE(setup.cbot1->count(), 11);  // not added to the list
+    QCOMPARE(shownCaption(&game.firstInnings()), QStringLiteral("Quillaby - Ind's Innings"));
+}
+
+void SetupScreen::closingEndsTheProgramAndNothingElse() {
+    Game game;
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));  // a first innings under way
+    QVERIFY(playOver(game, game.firstInnings(), 2, kPlainFate));
+    game.setup().close();
+    QCOMPARE(game.programEnds, 1);
+    QVERIFY(game.screens.firstInnings.exists());  // not closed, not reset
+    QCOMPARE(game.firstInnings().lblS->text(), QStringLiteral("2"));
+}
+
+QTEST_MAIN(SetupScreen)
+#include "tst_setup_screen.moc"
