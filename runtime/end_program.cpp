@@ -39,6 +39,7 @@ void runTimeError(const QString& what) {
     std::fprintf(stderr, "quillaby: %s\n", report.toLocal8Bit().constData());
     std::fflush(stderr);
     messageBox(report);
+    std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
 }
 

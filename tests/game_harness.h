@@ -73,7 +73,9 @@ inline bool playOver(Game& game, screens::InningsScreen& innings, int runs, int 
     return pressKey(&innings, Qt::Key_Return) && game.draws.queue.empty();
 }
 
-// The caption as the window system shows it.
+// The caption as the window system shows it (a window never shown yet gets its
+// native window made for the asking).
 inline QString shownCaption(QWidget* window) {
-    return window->windowHandle() ? window->windowHandle()->title() : QString();
+    window->winId();
+    return window->windowHandle()->title();
 }

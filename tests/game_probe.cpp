@@ -1,0 +1,87 @@
+// The game with its real message box and its real end of program, playing a short
+// script named on the command line, so that a test can watch how the process ends.
+// Every message box is answered with OK; every close of a game window is logged.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "innings_screens.h"
+#include "result_screen.h"
+#include "screens.h"
+#include "scripted_draws.h"
+#include "setup_screen.h"
+
+namespace {
+
+class CloseLog : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && qobject_cast<screens::ScreenWindow*>(watched)) {
+            std::printf("closed %s\n", qPrintable(watched->objectName()));
+        }
+        return false;
+    }
+};
+
+// Presses "Next Ball" on whichever innings screen is shown, `presses` times.
+void pressNextBall(screens::Screens& game, int presses) {
+    for (int i = 0; i < presses; ++i) {
+        screens::frmCMatch* first = game.firstInnings.ifExists();
+        screens::frmCMatch2* chase = game.chase.ifExists();
+        if (chase && chase->isVisible()) {
+            chase->cmdPrint->click();
+        } else if (first && first->isVisible()) {
+            first->cmdPrint->click();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QString script = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    CloseLog closes;
+    app.installEventFilter(&closes);
+    QTimer answerBoxes;
+    QObject::connect(&answerBoxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("box %s: %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerBoxes.start(5);
+
+    ScriptedDraws draws;  // every over: fewest runs, no event
+    draws.queue.assign(10000, 0.0f);
+    screens::Screens game(draws);
+    game.start();
+
+    QTimer::singleShot(0, [&] {
+        screens::frmCMain& setup = game.setup.use();
+        setup.cboO->setCurrentText(QStringLiteral("5"));
+        setup.cmdOK->click();
+        if (script == "close-setup-in-first-innings") {
+            pressNextBall(game, 2);
+            setup.close();
+        } else if (script == "close-setup-with-result-shown") {
+            pressNextBall(game, 10);  // five overs a side, a tie on the overs
+            setup.close();
+        } else if (script == "figure-not-a-number") {
+            game.firstInnings.use().lblS->setText(QStringLiteral("x"));
+            pressNextBall(game, 1);
+        }
+        std::printf("script done\n");
+    });
+    const int status = QApplication::exec();
+    std::printf("event loop left with %d\n", status);
+    std::fflush(stdout);
+    return status;
+}
