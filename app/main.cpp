@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler qtMessages = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
+    // Ties the windows to the installed launcher, for its icon and name in task bars.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillaby.Quillaby"));
     // The run ends when the setup window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -24,6 +24,7 @@ QLabel* addLabel(QWidget* window, const char* name, const QString& text, const Q
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(box);
     return label;
 }

@@ -17,7 +17,6 @@ frmCResult::frmCResult(Screens& screens)
     setPlainCaption(this, QStringLiteral("Quillaby - Match Results"));
     lblResult->setFont(arialFont(12, /*underline=*/false, /*bold=*/true));
     lblResult->setWordWrap(true);
-    lblResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdNew->setGeometry(twipsRect(840, 1920, 2295, 495));

@@ -1,0 +1,98 @@
+// Renders every screen, in the states a player sees, to PNG files through the real
+// widgets, offscreen. Usage: screen_pictures DIR [RATIO]; RATIO 2 renders for a
+// high-DPI screen (file names then end in @2x).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cstdio>
+
+#include "end_program.h"
+#include "innings_screens.h"
+#include "message_box.h"
+#include "result_screen.h"
+#include "screens.h"
+#include "setup_screen.h"
+
+namespace {
+
+// Draws laid down in order: each over's runs u, then its fate u.
+class PlannedDraws final : public rules::RandomSource {
+public:
+    void plan(rules::AggressionLevel level, int runs, int fate) {
+        const rules::RunsRange range = rules::runsRange(level);
+        draws_.push_back((runs - range.lowest + 0.5f) / (range.highest - range.lowest + 1));
+        draws_.push_back((fate - 0.5f) / rules::fateCount(level));
+    }
+    void reseedFromClock() override {}
+    float draw() override { return next_ < draws_.size() ? draws_[next_++] : 0.0f; }
+
+private:
+    std::vector<float> draws_;
+    std::size_t next_ = 0;
+};
+
+bool save(QWidget* window, const QString& path) {
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fputs("usage: screen_pictures DIR [RATIO]\n", stderr);
+        return 2;
+    }
+    const QByteArray ratio = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", ratio);
+    QApplication app(argc, argv);
+    runtime::setMessageBoxHandler([](const QString&) {});
+    runtime::setEndProgramHook([] {});
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
+    auto path = [&](const char* name) { return dir + "/" + name + suffix; };
+
+    PlannedDraws draws;
+    screens::Screens game(draws);
+    game.start();
+    screens::frmCMain& setup = game.setup.use();
+    bool ok = save(&setup, path("setup"));
+
+    // India bat first over five overs at level 2, with an out and a no ball.
+    setup.cboO->setCurrentText(QStringLiteral("5"));
+    const int firstOvers[][2] = {{4, 1}, {6, 2}, {3, 5}, {5, 1}, {3, 4}, {6, 1}};
+    for (const auto& [runs, fate] : firstOvers) {
+        draws.plan(2, runs, fate);
+    }
+    setup.cmdOK->click();
+    screens::frmCMatch& first = game.firstInnings.use();
+    first.hsc1->setValue(2);
+    for (int i = 0; i < 3; ++i) {
+        first.cmdPrint->click();
+    }
+    ok &= save(&first, path("first-innings"));
+    for (int i = 0; i < 3; ++i) {
+        first.cmdPrint->click();
+    }
+
+    // Australia chase at level 3 and pass the target in their fourth over.
+    const int chaseOvers[][2] = {{8, 1}, {11, 2}, {7, 4}, {9, 1}};
+    for (const auto& [runs, fate] : chaseOvers) {
+        draws.plan(3, runs, fate);
+    }
+    screens::frmCMatch2& chase = game.chase.use();
+    chase.hsc1->setValue(3);
+    for (int i = 0; i < 3; ++i) {
+        chase.cmdPrint->click();
+    }
+    ok &= save(&chase, path("chase"));
+    chase.cmdPrint->click();
+    ok &= save(&game.result.use(), path("result"));
+    return ok ? 0 : 1;
+}
