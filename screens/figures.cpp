@@ -23,7 +23,12 @@ void writeFigure(QLabel* label, double value) {
         runtime::runTimeError(QStringLiteral("overflow or division by zero in %1")
                                   .arg(label->objectName()));
     }
-    label->setText(QString::fromStdString(runtime::numberToText(value)));
+    showFigure(label, QString::fromStdString(runtime::numberToText(value)));
+}
+
+void showFigure(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleDescription(text);
 }
 
 }  // namespace screens

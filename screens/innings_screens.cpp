@@ -24,8 +24,18 @@ QLabel* addHeading(QWidget* window, const char* name, const char* text, const QR
     return heading;
 }
 
-QLabel* addFigure(QWidget* window, const char* name, const QString& text, const QRect& box) {
-    QLabel* figure = addLabel(window, name, text, box);
+// A figure of the scoreboard, announced under its heading.
+QLabel* addFigure(QWidget* window, const char* name, const char* heading, const QString& text,
+                  const QRect& box) {
+    QLabel* figure = addLabel(window, name, QString(), box);
+    figure->setAccessibleName(QString::fromLatin1(heading));
+    showFigure(figure, text);
+    return figure;
+}
+
+QLabel* addScoreboardFigure(QWidget* window, const char* name, const char* heading,
+                            const QString& text, const QRect& box) {
+    QLabel* figure = addFigure(window, name, heading, text, box);
     figure->setFont(sansSerifFont(13.5));
     return figure;
 }
@@ -36,15 +46,20 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     : ScreenWindow(name, twipsSize(5580, 4065)),
       Label1(addLabel(this, "Label1", QStringLiteral("Runs This Over"),
                       twipsRect(960, 480, 1335, 375))),
-      txtMain(addFigure(this, "txtMain", QString(), twipsRect(1200, 840, 1215, 495))),
+      txtMain(addScoreboardFigure(this, "txtMain", "Runs This Over", QString(),
+                                  twipsRect(1200, 840, 1215, 495))),
       Label2(addHeading(this, "Label2", "Total Score", twipsRect(240, 1920, 1215, 375))),
       Label3(addHeading(this, "Label3", "Total Overs", twipsRect(1440, 1920, 1215, 375))),
       Label4(addHeading(this, "Label4", "R.P.O.", twipsRect(2640, 1920, 735, 255))),
       Label5(addHeading(this, "Label5", "Wickets", twipsRect(3360, 1920, 1335, 255))),
-      lblS(addFigure(this, "lblS", QStringLiteral("0"), twipsRect(600, 2400, 615, 495))),
-      lblM(addFigure(this, "lblM", QStringLiteral("0"), twipsRect(1440, 2400, 735, 495))),
-      lblA(addFigure(this, "lblA", QStringLiteral("0"), twipsRect(2520, 2400, 525, 495))),
-      lblW1(addFigure(this, "lblW1", QStringLiteral("0"), twipsRect(3480, 2400, 375, 495))),
+      lblS(addScoreboardFigure(this, "lblS", "Total Score", QStringLiteral("0"),
+                               twipsRect(600, 2400, 615, 495))),
+      lblM(addScoreboardFigure(this, "lblM", "Total Overs", QStringLiteral("0"),
+                               twipsRect(1440, 2400, 735, 495))),
+      lblA(addScoreboardFigure(this, "lblA", "R.P.O.", QStringLiteral("0"),
+                               twipsRect(2520, 2400, 525, 495))),
+      lblW1(addScoreboardFigure(this, "lblW1", "Wickets", QStringLiteral("0"),
+                                twipsRect(3480, 2400, 375, 495))),
       lblW2(addLabel(this, "lblW2", QString(), twipsRect(4080, 2400, 495, 495))),
       cmdPrint(new QPushButton(QStringLiteral("&Next Ball"), this)),
       hsc1(new QScrollBar(Qt::Horizontal, this)),
@@ -60,6 +75,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     connect(cmdPrint, &QPushButton::clicked, this, &InningsScreen::cmdPrint_Click);
 
     hsc1->setObjectName(QStringLiteral("hsc1"));
+    hsc1->setAccessibleName(QStringLiteral("Aggression"));
     hsc1->setGeometry(aggressionBox);
     hsc1->setRange(rules::kLowestAggression, rules::kHighestAggression);
     hsc1->setValue(rules::kLowestAggression);
@@ -88,8 +104,8 @@ void InningsScreen::playOver() {
     const rules::Over& over = result.over;
     const rules::Scoreboard& board = result.board;
     const char* event = rules::eventText(over.event);
-    txtMain->setText(event ? QString::fromLatin1(event)
-                           : QString::fromStdString(runtime::numberToText(over.runs)));
+    showFigure(txtMain, event ? QString::fromLatin1(event)
+                              : QString::fromStdString(runtime::numberToText(over.runs)));
     writeFigure(lblS, board.total);
     writeFigure(lblM, board.overs);
     writeFigure(lblA, board.runsPerOver);
@@ -112,8 +128,9 @@ void frmCMatch::cmdPrint_Click() {
 
 frmCMatch2::frmCMatch2(Screens& screens)
     : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
-      lblT1S(addLabel(this, "lblT1S", QString(), twipsRect(2760, 480, 1455, 255))),
-      lblT2S(addLabel(this, "lblT2S", QString(), twipsRect(2760, 840, 1455, 495))) {
+      lblT1S(addFigure(this, "lblT1S", "Batting first", QString(),
+                       twipsRect(2760, 480, 1455, 255))),
+      lblT2S(addFigure(this, "lblT2S", "Target", QString(), twipsRect(2760, 840, 1455, 495))) {
     QFont nameFont = sansSerifFont(8.25);
     nameFont.setUnderline(true);
     lblT1S->setFont(nameFont);
@@ -122,8 +139,8 @@ frmCMatch2::frmCMatch2(Screens& screens)
 void frmCMatch2::Form_Load() {
     const frmCMain& setup = screens_.setup.use();
     setBattingSide(setup.battingSecond());
-    lblT1S->setText(setup.battingFirst());
-    lblT2S->setText(screens_.firstInnings.use().lblS->text());
+    showFigure(lblT1S, setup.battingFirst());
+    showFigure(lblT2S, screens_.firstInnings.use().lblS->text());
 }
 
 void frmCMatch2::cmdPrint_Click() {

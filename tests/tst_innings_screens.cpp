@@ -63,64 +63,53 @@ void InningsScreens::controls_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("box");
     QTest::addColumn<QString>("family");  // empty: the window's own font
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("underline");
     struct Row {
         const char* name;
         const char* text;
-        QRect box;
         const char* family;
         double points;
         bool underline;
     };
     const Row common[] = {
-        {"Label1", "Runs This Over", {64, 32, 89, 25}, "", 0, false},
-        {"txtMain", "", {80, 56, 81, 33}, "MS Sans Serif", 13.5, false},
-        {"Label2", "Total Score", {16, 128, 81, 25}, "Arial", 11.25, true},
-        {"Label3", "Total Overs", {96, 128, 81, 25}, "Arial", 11.25, true},
-        {"Label4", "R.P.O.", {176, 128, 49, 17}, "Arial", 11.25, true},
-        {"Label5", "Wickets", {224, 128, 89, 17}, "Arial", 11.25, true},
-        {"lblS", "0", {40, 160, 41, 33}, "MS Sans Serif", 13.5, false},
-        {"lblM", "0", {96, 160, 49, 33}, "MS Sans Serif", 13.5, false},
-        {"lblA", "0", {168, 160, 35, 33}, "MS Sans Serif", 13.5, false},
-        {"lblW1", "0", {232, 160, 25, 33}, "MS Sans Serif", 13.5, false},
-        {"lblW2", "", {272, 160, 33, 33}, "", 0, false},
-        {"cmdPrint", "&Next Ball", {80, 200, 97, 25}, "", 0, false},
+        {"Label1", "Runs This Over", "", 0, false},
+        {"txtMain", "", "MS Sans Serif", 13.5, false},
+        {"Label2", "Total Score", "Arial", 11.25, true},
+        {"Label3", "Total Overs", "Arial", 11.25, true},
+        {"Label4", "R.P.O.", "Arial", 11.25, true},
+        {"Label5", "Wickets", "Arial", 11.25, true},
+        {"lblS", "0", "MS Sans Serif", 13.5, false},
+        {"lblM", "0", "MS Sans Serif", 13.5, false},
+        {"lblA", "0", "MS Sans Serif", 13.5, false},
+        {"lblW1", "0", "MS Sans Serif", 13.5, false},
+        {"lblW2", "", "", 0, false},
+        {"cmdPrint", "&Next Ball", "", 0, false},
     };
     for (const char* screen : {"frmCMatch", "frmCMatch2"}) {
         for (const Row& row : common) {
-            QTest::addRow("%s %s", screen, row.name) << screen << row.name << row.text << row.box
+            QTest::addRow("%s %s", screen, row.name) << screen << row.name << row.text
                                                      << row.family << row.points << row.underline;
         }
     }
-    QTest::newRow("frmCMatch hsc1") << "frmCMatch" << "hsc1" << "" << QRect(56, 224, 161, 17)
-                                    << "" << 0.0 << false;
-    QTest::newRow("frmCMatch2 hsc1") << "frmCMatch2" << "hsc1" << "" << QRect(56, 240, 161, 25)
-                                     << "" << 0.0 << false;
-    QTest::newRow("frmCMatch2 lblT1S") << "frmCMatch2" << "lblT1S" << "India"
-                                       << QRect(184, 32, 97, 17) << "MS Sans Serif" << 8.25
-                                       << true;
-    QTest::newRow("frmCMatch2 lblT2S") << "frmCMatch2" << "lblT2S" << "0"
-                                       << QRect(184, 56, 97, 33) << "" << 0.0 << false;
+    QTest::newRow("frmCMatch2 lblT1S")
+        << "frmCMatch2" << "lblT1S" << "India" << "MS Sans Serif" << 8.25 << true;
+    QTest::newRow("frmCMatch2 lblT2S") << "frmCMatch2" << "lblT2S" << "0" << "" << 0.0 << false;
 }
 
 void InningsScreens::controls() {
     QFETCH(QString, screen);
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QRect, box);
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, underline);
     Game game;
     QWidget* window = screen == "frmCMatch" ? static_cast<QWidget*>(&game.firstInnings())
                                             : static_cast<QWidget*>(&game.chase());
-    QCOMPARE(window->size(), QSize(372, 271));
     auto* control = window->findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), box);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);

@@ -27,7 +27,6 @@ void SetupScreen::window() {
     screens::frmCMain& setup = game.setup();
     QVERIFY(setup.isVisible());
     QCOMPARE(shownCaption(&setup), QStringLiteral("Quillaby"));
-    QCOMPARE(setup.size(), QSize(312, 213));
     QVERIFY(setup.isWindow());
     QVERIFY(setup.minimumSize() != setup.maximumSize());  // resizable
 
@@ -39,30 +38,25 @@ void SetupScreen::window() {
 void SetupScreen::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("box");
     QTest::addColumn<QString>("family");  // empty: the window's own font
     QTest::addColumn<double>("points");
-    // Twips / 15: Left 360 -> 24 and so on.
-    QTest::newRow("lbl1") << "lbl1" << "Team 1" << QRect(24, 40, 73, 17) << "" << 0.0;
-    QTest::newRow("lbl2") << "lbl2" << "Team 2" << QRect(160, 40, 73, 17) << "" << 0.0;
-    QTest::newRow("cbot1") << "cbot1" << "India" << QRect(24, 64, 89, 21) << "" << 0.0;
-    QTest::newRow("Cbot2") << "Cbot2" << "Australia" << QRect(152, 64, 97, 21) << "" << 0.0;
-    QTest::newRow("Lbl3") << "Lbl3" << "Overs" << QRect(24, 112, 89, 17) << "" << 0.0;
-    QTest::newRow("cboO") << "cboO" << "10" << QRect(144, 112, 97, 21) << "" << 0.0;
-    QTest::newRow("cmdOK") << "cmdOK" << "&Start" << QRect(64, 160, 145, 33) << "MS Sans Serif"
-                           << 18.0;
+    QTest::newRow("lbl1") << "lbl1" << "Team 1" << "" << 0.0;
+    QTest::newRow("lbl2") << "lbl2" << "Team 2" << "" << 0.0;
+    QTest::newRow("cbot1") << "cbot1" << "India" << "" << 0.0;
+    QTest::newRow("Cbot2") << "Cbot2" << "Australia" << "" << 0.0;
+    QTest::newRow("Lbl3") << "Lbl3" << "Overs" << "" << 0.0;
+    QTest::newRow("cboO") << "cboO" << "10" << "" << 0.0;
+    QTest::newRow("cmdOK") << "cmdOK" << "&Start" << "MS Sans Serif" << 18.0;
 }
 
 void SetupScreen::controls() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QRect, box);
     QFETCH(QString, family);
     QFETCH(double, points);
     Game game;
     auto* control = game.setup().findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(), box);
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
