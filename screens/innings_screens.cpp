@@ -72,7 +72,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setGeometry(twipsRect(1200, 3000, 1455, 375));
     setDefaultButton(cmdPrint);
-    connect(cmdPrint, &QPushButton::clicked, this, &InningsScreen::cmdPrint_Click);
+    onPress(cmdPrint, &InningsScreen::cmdPrint_Click);
 
     hsc1->setObjectName(QStringLiteral("hsc1"));
     hsc1->setAccessibleName(QStringLiteral("Aggression"));

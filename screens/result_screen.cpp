@@ -21,7 +21,7 @@ frmCResult::frmCResult(Screens& screens)
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdNew->setGeometry(twipsRect(840, 1920, 2295, 495));
     setDefaultButton(cmdNew);
-    connect(cmdNew, &QPushButton::clicked, this, &frmCResult::cmdNew_Click);
+    onPress(cmdNew, &frmCResult::cmdNew_Click);
     cmdNew->setFocus();
 }
 

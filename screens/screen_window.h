@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
-
-class QPushButton;
 
 namespace screens {
 
@@ -29,6 +28,18 @@ protected:
     // top-level widget has no default button of its own; a dialog would also close
     // on Escape.)
     void setDefaultButton(QPushButton* button);
+
+    // Runs the handler for each press of the button while this window is shown. A press
+    // queued before the window was hidden or closed reaches nothing: the player no
+    // longer sees the window it was meant for.
+    template <class Window>
+    void onPress(QPushButton* button, void (Window::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            if (isVisible()) {
+                (static_cast<Window*>(this)->*handler)();
+            }
+        });
+    }
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -63,7 +63,7 @@ frmCMain::frmCMain(Screens& screens)
     cmdOK->setFont(sansSerifFont(18));
     cmdOK->setGeometry(twipsRect(960, 2400, 2175, 495));
     setDefaultButton(cmdOK);
-    connect(cmdOK, &QPushButton::clicked, this, &frmCMain::cmdOK_Click);
+    onPress(cmdOK, &frmCMain::cmdOK_Click);
 
     setTabOrder(cbot1, Cbot2);
     setTabOrder(Cbot2, cboO);
