@@ -12,12 +12,24 @@
 #include "scripted_draws.h"
 #include "setup_screen.h"
 
+// The offscreen platform warns at every raise of a window; that says nothing about the
+// game, so it is passed over and every other message goes on to QtTest.
+inline void passOverRaiseWarnings() {
+    static const QtMessageHandler qtTest = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message != QLatin1String("This plugin does not support raise()")) {
+                qtTest(type, context, message);
+            }
+        });
+}
+
 // A whole game inside the test: the real screens, draws laid down by the test, every
 // message box answered and recorded, and the end of the program recorded instead of
 // leaving the test.
 class Game {
 public:
     Game() {
+        passOverRaiseWarnings();
         previousBox_ = runtime::setMessageBoxHandler([this](const QString& prompt) {
             prompts << prompt;
             if (whileBoxOpen) {
@@ -54,7 +66,8 @@ private:
 // and access keys reach it.
 inline bool activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    QCoreApplication::processEvents();  // usually enough, and far quicker than a wait
+    return QApplication::activeWindow() == window || QTest::qWaitForWindowActive(window);
 }
 
 // Presses a key in the window's focused control, as a player at the keyboard does.

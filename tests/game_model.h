@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+
+// A reference model of the whole game, written from its rules alone and sharing no
+// code with the screens or the rules library: what each window holds and shows, and
+// what the player is told, after every action.
+namespace model {
+
+// A figure's text: plain digits when whole, otherwise two decimals at most.
+inline QString text(double value) {
+    if (value == std::floor(value)) {
+        return QString::number(static_cast<long long>(value));
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    QString fraction = QString::fromLatin1(buffer);
+    while (fraction.endsWith('0')) {
+        fraction.chop(1);
+    }
+    if (fraction.endsWith('.')) {
+        fraction.chop(1);
+    }
+    return fraction == "-0" ? QStringLiteral("0") : fraction;
+}
+
+struct Level {
+    int lowestRuns, highestRuns, fates;
+};
+inline Level level(int aggression) {
+    static const Level levels[] = {{1, 3, 20}, {3, 6, 11}, {6, 11, 5}};
+    return levels[aggression - 1];
+}
+
+struct Innings {
+    bool exists = false;
+    bool shown = false;
+    QString caption;
+    double total = 0, overs = 0, runsPerOver = 0, wickets = 0;
+    QString display;
+    int aggression = 1;
+    QString battingFirst, target;  // the chase's copies, made when it is built
+};
+
+class Game {
+public:
+    QString side1 = QStringLiteral("India");
+    QString side2 = QStringLiteral("Australia");
+    int oversChoice = 10;
+    bool running = true;
+    Innings first, chase;
+    bool resultExists = false, resultShown = false;
+    QString sentence;
+    QStringList prompts;
+
+    void start() { show(first, false); }
+
+    void pressFirst(int runs, int fate) {
+        over(first, runs, fate);
+        if (first.overs >= oversChoice) {
+            first.shown = false;
+            show(chase, true);
+        }
+    }
+
+    void pressChase(int runs, int fate) {
+        const double inHand = std::floor(10 - chase.wickets);
+        over(chase, runs, fate);
+        const double target = chase.target.toDouble();
+        struct Ending {
+            QString prompt, sentence;
+        };
+        QList<Ending> endings;
+        if (chase.total > target) {
+            endings.append({QStringLiteral("You won. Match Over!"),
+                            side2 + " defeated " + side1 + " by " + text(inHand) + " wickets. "});
+        } else {
+            const QString result =
+                chase.total == target
+                    ? side1 + " and " + side2 + " tied the match. "
+                    : side1 + " defeated " + side2 + " by " + text(target - chase.total) + " runs. ";
+            if (chase.overs >= oversChoice) {
+                endings.append({QStringLiteral("Overs Completed. Innings Over!"), result});
+            }
+            if (chase.wickets > 9) {
+                endings.append({QStringLiteral("All Out. Innings Over!"), result});
+            }
+        }
+        for (const Ending& ending : endings) {
+            prompts << ending.prompt;
+            chase.shown = false;
+            resultExists = resultShown = true;
+            sentence = ending.sentence;
+        }
+    }
+
+    void newMatch() {
+        resultShown = false;
+        closeInnings();
+    }
+    void closeResult() {
+        resultExists = resultShown = false;
+        sentence.clear();
+        closeInnings();
+    }
+    void closeFirst() { first = Innings{}; }
+    void closeChase() { chase = Innings{}; }
+    void closeSetup() { running = false; }
+
+private:
+    void closeInnings() {
+        closeFirst();
+        closeChase();
+    }
+
+    void build(Innings& innings, bool isChase) {
+        innings = Innings{};
+        innings.exists = true;
+        innings.caption = "Quillaby - " + (isChase ? side2 : side1) + "'s Innings";
+        if (isChase) {
+            if (!first.exists) {
+                build(first, false);
+            }
+            innings.battingFirst = side1;
+            innings.target = text(first.total);
+        }
+    }
+
+    void show(Innings& innings, bool isChase) {
+        if (!innings.exists) {
+            build(innings, isChase);
+        }
+        innings.shown = true;
+    }
+
+    static void over(Innings& innings, int runs, int fate) {
+        innings.total += runs;
+        innings.overs += 1;
+        innings.runsPerOver = innings.total / innings.overs;
+        innings.display = text(runs);
+        if (fate == 2) {
+            innings.display = QStringLiteral("Out!");
+            innings.wickets += 1;
+        } else if (fate == 5 || fate == 3) {
+            innings.total += 2;
+            innings.overs -= 1;
+            innings.display = fate == 5 ? QStringLiteral("No Ball!") : QStringLiteral("Wide Ball!");
+        }
+    }
+};
+
+}  // namespace model
