@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "clock_seeded_random.h"
+#include "first_paint.h"
+#include "setup_screen.h"
 #include "screens.h"
 
 namespace {
@@ -30,5 +32,6 @@ int main(int argc, char* argv[]) {
     runtime::ClockSeededRandom draws;
     screens::Screens game(draws);
     game.start();
+    runtime::reportFirstPaintIfAsked(&game.setup.use());
     return QApplication::exec();
 }

@@ -20,11 +20,12 @@ const LevelDraws& drawsFor(AggressionLevel level) {
     return kLevels[level - kLowestAggression];
 }
 
-// Reseeds from the clock, then gives first + floor(u * count).
+// Reseeds from the clock, then gives first + floor(u * count). The product is never
+// negative, so truncation is the floor.
 std::int16_t drawWhole(RandomSource& source, int count, int first) {
     source.reseedFromClock();
     const double u = source.draw();
-    return static_cast<std::int16_t>(std::floor(u * count) + first);
+    return static_cast<std::int16_t>(static_cast<int>(u * count) + first);
 }
 
 }  // namespace
@@ -35,14 +36,17 @@ OverResult playOver(const Scoreboard& before, AggressionLevel level, RandomSourc
     Scoreboard& board = result.board;
     Over& over = result.over;
 
+    // Both draws come first: the figures are worked out from them below, in the order
+    // the rules give, and the clock readings do not wait on that arithmetic.
     over.runs = drawWhole(source, draws.runsCount, draws.runsFirst);
+    over.fate = drawWhole(source, draws.fateCount, 1);
+
     board.total += over.runs;
     board.overs += 1;
     // The count was raised just above, so the divisor is at least 1 even after a
     // no ball or a wide has taken an earlier first over back to 0.
     board.runsPerOver = board.total / board.overs;
 
-    over.fate = drawWhole(source, draws.fateCount, 1);
     switch (over.fate) {
         case kOutFate:
             over.event = OverEvent::Out;

@@ -13,14 +13,6 @@ std::mt19937_64 seededEngine() {
     return std::mt19937_64(seed);
 }
 
-// SplitMix64's finaliser: spreads every bit of the clock reading over the whole word.
-std::uint64_t mix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 }  // namespace
 
 float timeOfDaySeconds() {
@@ -34,7 +26,10 @@ ClockSeededRandom::ClockSeededRandom(Clock clock) : clock_(clock), engine_(seede
 void ClockSeededRandom::reseed(float clockReading) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &clockReading, sizeof bits);
-    salt_ = mix(salt_ ^ bits);
+    // One odd multiply carries every bit of the reading up into the top bits, which are
+    // the ones a draw keeps. The draws stay uniform and independent whatever the salt
+    // is, because they come from the engine's stream, which a reseed never restarts.
+    salt_ = (salt_ ^ bits) * 0x9e3779b97f4a7c15ULL;
 }
 
 float ClockSeededRandom::draw() {

@@ -9,12 +9,14 @@ namespace screens {
 
 namespace {
 
-// Every window carries the game's icon. The files are read only when a title bar first
-// asks for a size.
+// Every window carries the game's icon, in the sizes title bars and task switchers
+// draw, up to 64 pixels for 32 at a device pixel ratio of 2. X11 ships every size to
+// the window manager when a window opens, so the larger ones (menus take those from
+// the installed icon theme) would only slow the first window down.
 const QIcon& gameIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        for (const int size : {16, 22, 24, 32, 48, 64}) {
             sizes.addFile(QStringLiteral(":/icons/%1x%1/apps/org.quillaby.Quillaby.png").arg(size),
                           QSize(size, size));
         }

@@ -58,7 +58,7 @@ void Layout::windows() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), twips / 15 * ratio);
     QVERIFY(!screen->windowIcon().isNull());
-    QCOMPARE(screen->windowIcon().availableSizes().last(), QSize(256, 256));
+    QCOMPARE(screen->windowIcon().availableSizes().last(), QSize(64, 64));
 }
 
 void Layout::controls_data() {

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace runtime {
+
+// For the start-up bench: when QUILLABY_REPORT_FIRST_PAINT is set, the process writes
+// "first paint" to stdout once the window has painted itself, and stops there.
+// Otherwise it does nothing.
+void reportFirstPaintIfAsked(QWidget* window);
+
+}  // namespace runtime
