@@ -4,8 +4,8 @@
 
 #include "clock_seeded_random.h"
 #include "first_paint.h"
-#include "setup_screen.h"
 #include "screens.h"
+#include "setup_screen.h"
 
 namespace {
 

@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(312, 213);
-    const QStringList names = {"One", "Two",   "Three", "Four", "Five", "Six",
-                               "Seven", "Eight", "Nine", "Ten",  "Eleven"};
+    const QStringList names = {"One",   "Two",   "Three", "Four", "Five",  "Six",
+                               "Seven", "Eight", "Nine",  "Ten",  "Eleven"};
     for (int i = 0; i < 3; ++i) {
         (new QLabel(QStringLiteral("Label"), &window))->setGeometry(24, 40 + 36 * i, 73, 17);
     }

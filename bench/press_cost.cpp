@@ -104,8 +104,9 @@ int main(int argc, char* argv[]) {
         bareTimes.push_back(pressMicroseconds(&bare));
     }
     const double gameMedian = median(gameTimes), bareMedian = median(bareTimes);
-    std::printf("| A press, Enter to scoreboard shown (median of %d) | %.1f us | %.1f us | %.2f | "
-                "under 100 us |\n",
-                presses, gameMedian, bareMedian, gameMedian / bareMedian);
+    std::printf(
+        "| A press, Enter to scoreboard shown (median of %d) | %.1f us | %.1f us | %.2f | "
+        "under 100 us |\n",
+        presses, gameMedian, bareMedian, gameMedian / bareMedian);
     return 0;
 }

@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double clock = reporter.nanoseconds["clockReadings"];
     const double over = reporter.nanoseconds["overStep"];
-    std::printf("| An over step, rules alone, against its two clock readings (median of 15) | "
-                "%.1f ns | %.1f ns | %.2f | at most 2 |\n",
-                over, clock, over / clock);
+    std::printf(
+        "| An over step, rules alone, against its two clock readings (median of 15) | "
+        "%.1f ns | %.1f ns | %.2f | at most 2 |\n",
+        over, clock, over / clock);
     std::printf("| A whole 50-over match, rules alone (median of 15) | %.1f us | | | |\n",
                 reporter.nanoseconds["fiftyOverMatch"] / 1000);
     return 0;

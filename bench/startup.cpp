@@ -82,7 +82,8 @@ bool measure(const char* program, const std::string& display, Run* run) {
     std::string said;
     char buffer[64];
     ssize_t got;
-    while (said.find('\n') == std::string::npos && (got = read(output[0], buffer, sizeof buffer)) > 0) {
+    while (said.find('\n') == std::string::npos &&
+           (got = read(output[0], buffer, sizeof buffer)) > 0) {
         said.append(buffer, std::size_t(got));
     }
     const Clock::time_point painted = Clock::now();
@@ -141,9 +142,13 @@ int main(int argc, char* argv[]) {
     }
     const double gameTime = median(times[0]), bareTime = median(times[1]);
     const double gameMemory = median(memory[0]), bareMemory = median(memory[1]);
-    std::printf("| Start-up, exec to first paint (median of %d) | %.1f ms | %.1f ms | %.2f | at most 1.10 |\n",
-                runs, gameTime, bareTime, gameTime / bareTime);
-    std::printf("| Peak resident memory, window shown (median of %d) | %.1f MiB | %.1f MiB | %.2f | at most 1.10 |\n",
-                runs, gameMemory, bareMemory, gameMemory / bareMemory);
+    std::printf(
+        "| Start-up, exec to first paint (median of %d) | %.1f ms | %.1f ms | %.2f | at most 1.10 "
+        "|\n",
+        runs, gameTime, bareTime, gameTime / bareTime);
+    std::printf(
+        "| Peak resident memory, window shown (median of %d) | %.1f MiB | %.1f MiB | %.2f | at "
+        "most 1.10 |\n",
+        runs, gameMemory, bareMemory, gameMemory / bareMemory);
     return 0;
 }

@@ -4,9 +4,13 @@
 
 namespace rules {
 
-bool oversUsedUp(double overs, double oversChoice) { return overs >= oversChoice; }
+bool oversUsedUp(double overs, double oversChoice) {
+    return overs >= oversChoice;
+}
 
-double wicketsInHand(double wicketsFallen) { return runtime::wholePart(10 - wicketsFallen); }
+double wicketsInHand(double wicketsFallen) {
+    return runtime::wholePart(10 - wicketsFallen);
+}
 
 ChaseEndings judgeChase(const Chase& chase) {
     ChaseEndings endings;

@@ -87,6 +87,8 @@ RunsRange runsRange(AggressionLevel level) {
     return {draws.runsFirst, draws.runsFirst + draws.runsCount - 1};
 }
 
-int fateCount(AggressionLevel level) { return drawsFor(level).fateCount; }
+int fateCount(AggressionLevel level) {
+    return drawsFor(level).fateCount;
+}
 
 }  // namespace rules

@@ -42,7 +42,9 @@ std::optional<double> textToNumber(std::string_view text) {
     return value;
 }
 
-double wholePart(double value) { return std::floor(value); }
+double wholePart(double value) {
+    return std::floor(value);
+}
 
 std::optional<std::int16_t> toInt16(double value) {
     if (!(value >= std::numeric_limits<std::int16_t>::min() &&

@@ -16,12 +16,14 @@ double readNumber(const QString& text) {
     return *number;
 }
 
-double readFigure(const QLabel* label) { return readNumber(label->text()); }
+double readFigure(const QLabel* label) {
+    return readNumber(label->text());
+}
 
 void writeFigure(QLabel* label, double value) {
     if (!std::isfinite(value)) {
-        runtime::runTimeError(QStringLiteral("overflow or division by zero in %1")
-                                  .arg(label->objectName()));
+        runtime::runTimeError(
+            QStringLiteral("overflow or division by zero in %1").arg(label->objectName()));
     }
     showFigure(label, QString::fromStdString(runtime::numberToText(value)));
 }

@@ -89,7 +89,9 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     cmdPrint->setFocus();
 }
 
-rules::AggressionLevel InningsScreen::aggression() const { return hsc1->value(); }
+rules::AggressionLevel InningsScreen::aggression() const {
+    return hsc1->value();
+}
 
 rules::Scoreboard InningsScreen::scoreboard() const {
     return {readFigure(lblS), readFigure(lblM), readFigure(lblA), readFigure(lblW1)};
@@ -116,7 +118,9 @@ void InningsScreen::playOver() {
 frmCMatch::frmCMatch(Screens& screens)
     : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {}
 
-void frmCMatch::Form_Load() { setBattingSide(screens_.setup.use().battingFirst()); }
+void frmCMatch::Form_Load() {
+    setBattingSide(screens_.setup.use().battingFirst());
+}
 
 void frmCMatch::cmdPrint_Click() {
     playOver();
@@ -128,8 +132,8 @@ void frmCMatch::cmdPrint_Click() {
 
 frmCMatch2::frmCMatch2(Screens& screens)
     : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
-      lblT1S(addFigure(this, "lblT1S", "Batting first", QString(),
-                       twipsRect(2760, 480, 1455, 255))),
+      lblT1S(
+          addFigure(this, "lblT1S", "Batting first", QString(), twipsRect(2760, 480, 1455, 255))),
       lblT2S(addFigure(this, "lblT2S", "Target", QString(), twipsRect(2760, 840, 1455, 495))) {
     QFont nameFont = sansSerifFont(8.25);
     nameFont.setUnderline(true);
@@ -151,12 +155,9 @@ void frmCMatch2::cmdPrint_Click() {
     playOver();
 
     const rules::Scoreboard board = scoreboard();
-    const rules::Chase chase{board.total,
-                             readFigure(lblT2S),
-                             board.overs,
-                             screens_.setup.use().oversChoice(),
-                             board.wickets,
-                             *inHand};
+    const rules::Chase chase{board.total,   readFigure(lblT2S),
+                             board.overs,   screens_.setup.use().oversChoice(),
+                             board.wickets, *inHand};
     for (const rules::ChaseEnding ending : rules::judgeChase(chase)) {
         runtime::messageBox(QString::fromLatin1(rules::endingPrompt(ending)));
         hide();

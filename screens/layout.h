@@ -14,13 +14,17 @@ namespace screens {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
-constexpr QSize twipsSize(int width, int height) { return QSize(pixels(width), pixels(height)); }
+constexpr QSize twipsSize(int width, int height) {
+    return QSize(pixels(width), pixels(height));
+}
 
 // The faces the windows ask for; fontconfig picks the nearest face installed.
 QFont sansSerifFont(double points);  // "MS Sans Serif"

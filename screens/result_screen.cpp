@@ -31,6 +31,8 @@ void frmCResult::cmdNew_Click() {
     screens_.setup.show();
 }
 
-void frmCResult::Form_Unload() { screens_.closeInnings(); }
+void frmCResult::Form_Unload() {
+    screens_.closeInnings();
+}
 
 }  // namespace screens

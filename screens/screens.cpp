@@ -16,7 +16,9 @@ Screens::Screens(rules::RandomSource& source)
 // The slots go in reverse order of declaration, each deleting what it still holds.
 Screens::~Screens() = default;
 
-void Screens::start() { setup.show(); }
+void Screens::start() {
+    setup.show();
+}
 
 void Screens::closeInnings() {
     firstInnings.close();

@@ -15,15 +15,14 @@ namespace screens {
 namespace {
 
 const QStringList kSides = {
-    QStringLiteral("India"),    QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
+    QStringLiteral("India"),       QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
     QStringLiteral("New Zealand"), QStringLiteral("South Africa"), QStringLiteral("Pakistan"),
-    QStringLiteral("Kenya"),    QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
-    QStringLiteral("England"),  QStringLiteral("West Indies")};
+    QStringLiteral("Kenya"),       QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
+    QStringLiteral("England"),     QStringLiteral("West Indies")};
 
 // "5" comes last, after "50".
-const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"),
-                                   QStringLiteral("30"), QStringLiteral("40"),
-                                   QStringLiteral("50"), QStringLiteral("5")};
+const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                                   QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("5")};
 
 // A side's box: pick from the list or type any name, which is kept exactly as typed
 // (no completion from the list) and never added to it.
@@ -71,18 +70,28 @@ frmCMain::frmCMain(Screens& screens)
     cbot1->setFocus();
 }
 
-void frmCMain::Form_Load() { cboO->setCurrentText(QStringLiteral("10")); }
+void frmCMain::Form_Load() {
+    cboO->setCurrentText(QStringLiteral("10"));
+}
 
-QString frmCMain::battingFirst() const { return cbot1->currentText(); }
+QString frmCMain::battingFirst() const {
+    return cbot1->currentText();
+}
 
-QString frmCMain::battingSecond() const { return Cbot2->currentText(); }
+QString frmCMain::battingSecond() const {
+    return Cbot2->currentText();
+}
 
 double frmCMain::oversChoice() const {
     return readNumber(cboO->currentText());
 }
 
-void frmCMain::cmdOK_Click() { screens_.firstInnings.show(); }
+void frmCMain::cmdOK_Click() {
+    screens_.firstInnings.show();
+}
 
-void frmCMain::Form_Unload() { runtime::endProgram(); }
+void frmCMain::Form_Unload() {
+    runtime::endProgram();
+}
 
 }  // namespace screens

@@ -78,10 +78,10 @@ public:
             endings.append({QStringLiteral("You won. Match Over!"),
                             side2 + " defeated " + side1 + " by " + text(inHand) + " wickets. "});
         } else {
-            const QString result =
-                chase.total == target
-                    ? side1 + " and " + side2 + " tied the match. "
-                    : side1 + " defeated " + side2 + " by " + text(target - chase.total) + " runs. ";
+            const QString result = chase.total == target
+                                       ? side1 + " and " + side2 + " tied the match. "
+                                       : side1 + " defeated " + side2 + " by " +
+                                             text(target - chase.total) + " runs. ";
             if (chase.overs >= oversChoice) {
                 endings.append({QStringLiteral("Overs Completed. Innings Over!"), result});
             }

@@ -57,6 +57,7 @@ private slots:
     void resultAndMessagesReadAsText();
 };
 
+// clang-format off
 void Accessibility::figuresAreAnnouncedWithTheirHeadings_data() {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("name");
@@ -69,6 +70,7 @@ void Accessibility::figuresAreAnnouncedWithTheirHeadings_data() {
     QTest::newRow("side batting first") << "lblT1S" << "Batting first" << "India";
     QTest::newRow("target") << "lblT2S" << "Target" << "10";
 }
+// clang-format on
 
 void Accessibility::figuresAreAnnouncedWithTheirHeadings() {
     QFETCH(QString, figure);

@@ -34,6 +34,7 @@ private slots:
     void oneOver();
 };
 
+// clang-format off
 void Chase::oneOver_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("total");
@@ -102,6 +103,7 @@ void Chase::oneOver_data() {
         << "52" << "37" << "4" << "2" << "5" << 1 << 3 << plain << "Nepal"
         << QStringList{kOvers} << "Nepal defeated Australia by 12 runs. ";
 }
+// clang-format on
 
 void Chase::oneOver() {
     QFETCH(QString, target);

@@ -31,8 +31,8 @@ void HostileTiming::queuedPressesStopAtTheHandOver() {
     }
     QWindow* window = first.windowHandle();
     for (int i = 0; i < 1000; ++i) {
-        QCoreApplication::postEvent(window,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
         QCoreApplication::postEvent(
             window, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
     }
@@ -71,9 +71,9 @@ void HostileTiming::inputWhileAMessageBoxIsOpenChangesNothing() {
             return;
         }
         answer.stop();
-        for (QWidget* window : {static_cast<QWidget*>(&chase),
-                                static_cast<QWidget*>(&game.firstInnings()),
-                                static_cast<QWidget*>(&game.setup())}) {
+        for (QWidget* window :
+             {static_cast<QWidget*>(&chase), static_cast<QWidget*>(&game.firstInnings()),
+              static_cast<QWidget*>(&game.setup())}) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);
             QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);
             QTest::keyClick(window->windowHandle(), Qt::Key_Space);
@@ -92,7 +92,8 @@ void HostileTiming::inputWhileAMessageBoxIsOpenChangesNothing() {
 
     QCOMPARE(whileOpen, QStringList({"5", "5", "0"}));
     QVERIFY(game.draws.queue.empty());
-    QCOMPARE(game.result().lblResult->text(), QStringLiteral("India defeated Australia by 10 runs. "));
+    QCOMPARE(game.result().lblResult->text(),
+             QStringLiteral("India defeated Australia by 10 runs. "));
     QCOMPARE(game.firstInnings().lblM->text(), QStringLiteral("5"));
 }
 

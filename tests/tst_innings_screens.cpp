@@ -59,6 +59,7 @@ private slots:
     void namesAreShownAsTyped();
 };
 
+// clang-format off
 void InningsScreens::controls_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("name");
@@ -97,6 +98,7 @@ void InningsScreens::controls_data() {
         << "frmCMatch2" << "lblT1S" << "India" << "MS Sans Serif" << 8.25 << true;
     QTest::newRow("frmCMatch2 lblT2S") << "frmCMatch2" << "lblT2S" << "0" << "" << 0.0 << false;
 }
+// clang-format on
 
 void InningsScreens::controls() {
     QFETCH(QString, screen);
@@ -143,6 +145,7 @@ void InningsScreens::newScreenShowsAFreshBoard() {
 }
 
 // Every way of pressing "Next Ball" plays exactly one over.
+// clang-format off
 void InningsScreens::nextBallKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -152,6 +155,7 @@ void InningsScreens::nextBallKeys_data() {
     QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier);
     QTest::newRow("click") << 0 << 0;
 }
+// clang-format on
 
 void InningsScreens::nextBallKeys() {
     QFETCH(int, key);
@@ -171,6 +175,7 @@ void InningsScreens::nextBallKeys() {
     QCOMPARE(figures(innings), QStringList({"3", "3", "1", "3", "0"}));
 }
 
+// clang-format off
 void InningsScreens::aggressionBar_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("input");
@@ -186,6 +191,7 @@ void InningsScreens::aggressionBar_data() {
     QTest::newRow("trough right of the handle") << 1 << "add trough" << 2;
     QTest::newRow("trough left of the handle") << 3 << "sub trough" << 2;
 }
+// clang-format on
 
 void InningsScreens::aggressionBar() {
     QFETCH(int, from);
@@ -307,7 +313,8 @@ void InningsScreens::loweredOversChoiceEndsTheInnings() {
 }
 
 // Whatever a player types as a side, every window shows it exactly, never as markup,
-// an access key or a caption placeholder.
+// an access key, a placeholder or a format, from the setup boxes to the result.
+// clang-format off
 void InningsScreens::namesAreShownAsTyped_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -315,9 +322,16 @@ void InningsScreens::namesAreShownAsTyped_data() {
     QTest::newRow("ampersands") << "A&B" << "&&";
     QTest::newRow("empty") << "" << " ";
     QTest::newRow("caption placeholder") << "[*]" << "x[*][*]y";
-    QTest::newRow("500 characters") << QString(500, QChar('N')) << QString(500, QChar('e'));
+    QTest::newRow("5,000 characters") << QString(5000, QChar('N')) << QString(500, QChar('e'));
+    QTest::newRow("right to left") << QString::fromUtf8("\u0627\u0644\u0647\u0646\u062f")
+                                   << QString::fromUtf8("\u05d9\u05e9\u05e8\u05d0\u05dc");
+    QTest::newRow("emoji and combining marks")
+        << QString::fromUtf8("\U0001F3CF\U0001F1EE\U0001F1F3") << QString::fromUtf8("e\u0301\u0308");
+    QTest::newRow("format markers") << "%1 %n %s" << "%2%%";
+    QTest::newRow("tab") << "\t" << "a\tb";
     QTest::newRow("same side twice") << "Australia" << "Australia";
 }
+// clang-format on
 
 void InningsScreens::namesAreShownAsTyped() {
     QFETCH(QString, first);
@@ -333,6 +347,14 @@ void InningsScreens::namesAreShownAsTyped() {
     QCOMPARE(shownCaption(&chase), "Quillaby - " + second + "'s Innings");
     QCOMPARE(chase.lblT1S->text(), first);
     QCOMPARE(chase.lblT1S->textFormat(), Qt::PlainText);
+
+    QVERIFY(activate(&chase));
+    QVERIFY(playOver(game, chase, 3, kPlainFate));
+    QVERIFY(playOver(game, chase, 3, kPlainFate));  // 6 passes 5
+    QCOMPARE(game.result().lblResult->text(), second + " defeated " + first + " by 10 wickets. ");
+    QCOMPARE(game.result().lblResult->textFormat(), Qt::PlainText);
+    QCOMPARE(game.setup().cbot1->currentText(), first);
+    QCOMPARE(game.setup().Cbot2->currentText(), second);
 }
 
 QTEST_MAIN(InningsScreens)

@@ -32,6 +32,7 @@ private slots:
     void controls();
 };
 
+// clang-format off
 void Layout::windows_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("twips");
@@ -40,6 +41,7 @@ void Layout::windows_data() {
     QTest::newRow("frmCMatch2") << "frmCMatch2" << QSize(5580, 4065);
     QTest::newRow("frmCResult") << "frmCResult" << QSize(4680, 2490);
 }
+// clang-format on
 
 void Layout::windows() {
     QFETCH(QString, window);
@@ -61,6 +63,7 @@ void Layout::windows() {
     QCOMPARE(screen->windowIcon().availableSizes().last(), QSize(64, 64));
 }
 
+// clang-format off
 void Layout::controls_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -102,6 +105,7 @@ void Layout::controls_data() {
         }
     }
 }
+// clang-format on
 
 void Layout::controls() {
     QFETCH(QString, window);

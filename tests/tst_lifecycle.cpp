@@ -65,7 +65,8 @@ void Lifecycle::aWholeMatch() {
     playMatch(game, "India", "Australia", 3);
     QCOMPARE(states(game), QList<State>({S, H, H, S}));
     QCOMPARE(game.prompts, QStringList{"Overs Completed. Innings Over!"});
-    QCOMPARE(game.result().lblResult->text(), QStringLiteral("India defeated Australia by 10 runs. "));
+    QCOMPARE(game.result().lblResult->text(),
+             QStringLiteral("India defeated Australia by 10 runs. "));
     QCOMPARE(shownCaption(&game.result()), QStringLiteral("Quillaby - Match Results"));
     QVERIFY(QTest::qWaitForWindowActive(&game.result()));
     QCOMPARE(QApplication::focusWidget(), game.result().cmdNew);
@@ -73,11 +74,13 @@ void Lifecycle::aWholeMatch() {
 
 // After "New Match", or after closing the result window, the next match is played
 // from nothing: fresh figures, its own sides in the captions and its own target.
+// clang-format off
 void Lifecycle::newMatchStartsAfresh_data() {
     QTest::addColumn<bool>("closeResult");
     QTest::newRow("New Match") << false;
     QTest::newRow("result window closed") << true;
 }
+// clang-format on
 
 void Lifecycle::newMatchStartsAfresh() {
     QFETCH(bool, closeResult);
@@ -178,6 +181,7 @@ void Lifecycle::aClosedScreenIsBuiltAfresh() {
 
 // The setup window can be closed at any moment: the run ends then and there, and no
 // other window's close step runs (closing the result window would close the innings).
+// clang-format off
 void Lifecycle::closingTheSetupEndsTheRun_data() {
     QTest::addColumn<int>("chaseOvers");  // -1: before the match starts
     QTest::newRow("before the match") << -1;
@@ -185,6 +189,7 @@ void Lifecycle::closingTheSetupEndsTheRun_data() {
     QTest::newRow("during the chase") << 2;
     QTest::newRow("with the result shown") << 5;
 }
+// clang-format on
 
 void Lifecycle::closingTheSetupEndsTheRun() {
     QFETCH(int, chaseOvers);

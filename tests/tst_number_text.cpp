@@ -18,6 +18,7 @@ private slots:
     void textsTheGameWritesReadBack();
 };
 
+// clang-format off
 void NumberText::numberToText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -34,6 +35,7 @@ void NumberText::numberToText_data() {
     QTest::newRow("tiny negative has no sign") << -0.001 << "0";
     QTest::newRow("large whole, no grouping") << 1234567.0 << "1234567";
 }
+// clang-format on
 
 void NumberText::numberToText() {
     QFETCH(double, value);
@@ -41,6 +43,7 @@ void NumberText::numberToText() {
     QCOMPARE(QString::fromStdString(runtime::numberToText(value)), text);
 }
 
+// clang-format off
 void NumberText::textToNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
@@ -61,6 +64,7 @@ void NumberText::textToNumber_data() {
     QTest::newRow("lone minus") << "-" << false << 0.0;
     QTest::newRow("two points") << "2.3.4" << false << 0.0;
 }
+// clang-format on
 
 void NumberText::textToNumber() {
     QFETCH(QString, text);
@@ -73,6 +77,7 @@ void NumberText::textToNumber() {
     }
 }
 
+// clang-format off
 void NumberText::toInt16_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("fits");
@@ -84,6 +89,7 @@ void NumberText::toInt16_data() {
     QTest::newRow("not whole") << 2.5 << false;
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false;
 }
+// clang-format on
 
 void NumberText::toInt16() {
     QFETCH(double, value);

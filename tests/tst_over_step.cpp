@@ -22,6 +22,7 @@ private slots:
     void wideOnFirstOverThenNextOverDividesByOne();
 };
 
+// clang-format off
 void OverStep::oneOver_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("runsU");
@@ -66,6 +67,7 @@ void OverStep::oneOver_data() {
         << 1 << 0.0f << uFor(2, 1, 20) << rules::Scoreboard{30, 12, 2.5, 10} << 1 << 2 << "Out!"
         << rules::Scoreboard{31, 13, 31.0 / 13, 11};
 }
+// clang-format on
 
 void OverStep::oneOver() {
     QFETCH(int, level);
@@ -93,6 +95,7 @@ void OverStep::oneOver() {
 
 // The lowest u gives the first value of each range, the largest u below 1 the last,
 // and the value past the end is never reached.
+// clang-format off
 void OverStep::drawRanges_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("lowestRuns");
@@ -102,6 +105,7 @@ void OverStep::drawRanges_data() {
     QTest::newRow("level 2") << 2 << 3 << 6 << 11;
     QTest::newRow("level 3") << 3 << 6 << 11 << 5;
 }
+// clang-format on
 
 void OverStep::drawRanges() {
     QFETCH(int, level);

@@ -12,11 +12,13 @@ private slots:
     void ending();
 };
 
+// clang-format off
 void Program::withoutADisplay_data() {
     QTest::addColumn<QString>("display");
     QTest::newRow("no display at all") << "";
     QTest::newRow("a display nobody serves") << ":97";
 }
+// clang-format on
 
 void Program::withoutADisplay() {
     QFETCH(QString, display);
@@ -37,6 +39,7 @@ void Program::withoutADisplay() {
              QStringLiteral("Quillaby needs a desktop session: no display could be opened.\n"));
 }
 
+// clang-format off
 void Program::ending_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("exitCode");
@@ -56,6 +59,7 @@ void Program::ending_data() {
         << "box Tarnell: Run-time error: \"x\" is not a number\n"
         << "quillaby: Run-time error: \"x\" is not a number\n";
 }
+// clang-format on
 
 void Program::ending() {
     QFETCH(QString, script);

@@ -13,7 +13,9 @@ namespace {
 constexpr int kOversPerLevel = 600'000;
 constexpr double kAllowedDeviations = 5;
 
-float frozenClock() { return 43200.25f; }
+float frozenClock() {
+    return 43200.25f;
+}
 
 // Whether `count` lies within 5 standard deviations of a binomial's mean.
 bool plausible(long count, long trials, double p, QString* why) {
@@ -36,6 +38,7 @@ private slots:
     void reseedWithOneReadingDoesNotRestart();
 };
 
+// clang-format off
 void RandomSource::oversFollowTheOdds_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("frozen");
@@ -44,6 +47,7 @@ void RandomSource::oversFollowTheOdds_data() {
         QTest::addRow("level %d, clock frozen", level) << level << true;
     }
 }
+// clang-format on
 
 void RandomSource::oversFollowTheOdds() {
     QFETCH(int, level);

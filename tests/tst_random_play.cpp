@@ -24,11 +24,21 @@ const QStringList kOversChoices = {"10", "20", "30", "40", "50", "5"};
 
 const QStringList& hardNames() {
     static const QStringList names = {
-        "India", "Nepal", "", " ", QString(5000, QChar('W')),
-        QString::fromUtf8("\u0627\u0644\u0647\u0646\u062f"),             // Arabic
-        QString::fromUtf8("\u05d9\u05e9\u05e8\u05d0\u05dc"),             // Hebrew
+        "India",
+        "Nepal",
+        "",
+        " ",
+        QString(5000, QChar('W')),
+        QString::fromUtf8("\u0627\u0644\u0647\u0646\u062f"),                 // Arabic
+        QString::fromUtf8("\u05d9\u05e9\u05e8\u05d0\u05dc"),                 // Hebrew
         QString::fromUtf8("\U0001F3CF e\u0301\u0308 \U0001F1EE\U0001F1F3"),  // emoji, marks
-        "<b>x</b>", "<img src=x>", "&", "&&", "%1 %n %s", "\t", "[*]"};
+        "<b>x</b>",
+        "<img src=x>",
+        "&",
+        "&&",
+        "%1 %n %s",
+        "\t",
+        "[*]"};
     return names;
 }
 
@@ -140,7 +150,8 @@ private:
             screen->hsc1->setFocus();
             QTest::keyClick(screen->hsc1, up ? Qt::Key_Right : Qt::Key_Left);
             m.aggression = qBound(1, m.aggression + (up ? 1 : -1), 3);
-            return QStringLiteral("aggression %1 on %2").arg(up ? "up" : "down", screen->objectName());
+            return QStringLiteral("aggression %1 on %2")
+                .arg(up ? "up" : "down", screen->objectName());
         }
         if (resultShown && roll < 80) {
             const QString how = press(result, result->cmdNew, Qt::Key_N, anyPress());
@@ -164,7 +175,9 @@ private:
             const bool first = chance(0.5);
             (first ? setup.cbot1 : setup.Cbot2)->setEditText(name);
             (first ? model_.side1 : model_.side2) = name;
-            return QStringLiteral("Team %1 named %2 characters").arg(first ? 1 : 2).arg(name.size());
+            return QStringLiteral("Team %1 named %2 characters")
+                .arg(first ? 1 : 2)
+                .arg(name.size());
         }
         return closeSomething(innings, resultShown ? result : nullptr);
     }
@@ -200,13 +213,21 @@ private:
     }
 
     static QStringList board(screens::InningsScreen* screen) {
-        return {shownCaption(screen),          screen->txtMain->text(), screen->lblS->text(),
-                screen->lblM->text(),          screen->lblA->text(),    screen->lblW1->text(),
+        return {shownCaption(screen),
+                screen->txtMain->text(),
+                screen->lblS->text(),
+                screen->lblM->text(),
+                screen->lblA->text(),
+                screen->lblW1->text(),
                 QString::number(screen->hsc1->value())};
     }
     static QStringList board(const model::Innings& m) {
-        return {m.caption,          m.display,           model::text(m.total),
-                model::text(m.overs), model::text(m.runsPerOver), model::text(m.wickets),
+        return {m.caption,
+                m.display,
+                model::text(m.total),
+                model::text(m.overs),
+                model::text(m.runsPerOver),
+                model::text(m.wickets),
                 QString::number(m.aggression)};
     }
 
@@ -214,8 +235,8 @@ private:
         QString differences;
         auto expect = [&](const QString& what, const auto& actual, const auto& expected) {
             if (!(actual == expected)) {
-                QDebug(&differences) << what << "is" << actual << "but the model says" << expected
-                                     << "\n";
+                QDebug(&differences)
+                    << what << "is" << actual << "but the model says" << expected << "\n";
             }
         };
         const screens::Screens& s = game_.screens;
@@ -285,8 +306,7 @@ void RandomPlay::gamesMatchTheModel() {
         ++played;
         prompts += game.promptsSeen();
     }
-    qInfo("%d sequences matched the model; the chases among them ended %d times", played,
-          prompts);
+    qInfo("%d sequences matched the model; the chases among them ended %d times", played, prompts);
     QVERIFY(played > 0);
 }
 

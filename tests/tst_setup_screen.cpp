@@ -35,6 +35,7 @@ void SetupScreen::window() {
     QCOMPARE(setup.cmdOK->geometry(), start);
 }
 
+// clang-format off
 void SetupScreen::controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -48,6 +49,7 @@ void SetupScreen::controls_data() {
     QTest::newRow("cboO") << "cboO" << "10" << "" << 0.0;
     QTest::newRow("cmdOK") << "cmdOK" << "&Start" << "MS Sans Serif" << 18.0;
 }
+// clang-format on
 
 void SetupScreen::controls() {
     QFETCH(QString, name);
@@ -105,8 +107,7 @@ void SetupScreen::focusOrder() {
     QVERIFY(activate(&setup));
     QCOMPARE(QApplication::focusWidget(), setup.cbot1);
     for (QWidget* next : {static_cast<QWidget*>(setup.Cbot2), static_cast<QWidget*>(setup.cboO),
-                          static_cast<QWidget*>(setup.cmdOK),
-                          static_cast<QWidget*>(setup.cbot1)}) {
+                          static_cast<QWidget*>(setup.cmdOK), static_cast<QWidget*>(setup.cbot1)}) {
         QVERIFY(pressKey(&setup, Qt::Key_Tab));
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -114,6 +115,7 @@ void SetupScreen::focusOrder() {
 
 // "Start" is pressed exactly once by Enter in any control, by Alt+S anywhere and by
 // Space on the button itself.
+// clang-format off
 void SetupScreen::startKeys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -125,6 +127,7 @@ void SetupScreen::startKeys_data() {
     }
     QTest::newRow("Space on the button") << "cmdOK" << int(Qt::Key_Space) << 0;
 }
+// clang-format on
 
 void SetupScreen::startKeys() {
     QFETCH(QString, focus);
