@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -91,4 +93,22 @@ inline bool playOver(Game& game, screens::InningsScreen& innings, int runs, int 
 inline QString shownCaption(QWidget* window) {
     window->winId();
     return window->windowHandle()->title();
+}
+
+// Runs `action`, which opens the game's real message box, and calls `whileOpen` with
+// the box once it is up; `whileOpen` dismisses it. The recording handler of a Game is
+// set aside meanwhile.
+template <class Action, class WhileOpen>
+void withRealMessageBox(Action action, WhileOpen whileOpen) {
+    const runtime::MessageBoxHandler answering = runtime::setMessageBoxHandler({});
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            whileOpen(box);
+        }
+    });
+    poll.start(10);
+    action();
+    runtime::setMessageBoxHandler(answering);
 }

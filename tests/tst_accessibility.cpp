@@ -125,17 +125,14 @@ void Accessibility::resultAndMessagesReadAsText() {
     QCOMPARE(sentence->text(), QStringLiteral("Australia defeated India by 9 wickets. "));
     QCOMPARE(accessibleText(sentence, QAccessible::Name), sentence->text());
 
-    const runtime::MessageBoxHandler answering = runtime::setMessageBoxHandler({});
     bool read = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    const auto whileOpen = [&](QMessageBox* box) {
         read = readsAnywhere(QAccessible::queryAccessibleInterface(box),
                              QStringLiteral("You won. Match Over!"));
         box->button(QMessageBox::Ok)->click();
-    });
-    runtime::messageBox(QStringLiteral("You won. Match Over!"));
-    runtime::setMessageBoxHandler(answering);
+    };
+    withRealMessageBox([] { runtime::messageBox(QStringLiteral("You won. Match Over!")); },
+                       whileOpen);
     QVERIFY(read);
 }
 

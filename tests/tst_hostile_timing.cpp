@@ -62,33 +62,25 @@ void HostileTiming::inputWhileAMessageBoxIsOpenChangesNothing() {
     QVERIFY(pressKey(&game.setup(), Qt::Key_Return));  // the first innings shown beside
     QVERIFY(activate(&chase));
 
-    const runtime::MessageBoxHandler answering = runtime::setMessageBoxHandler({});
     QStringList whileOpen;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            return;
-        }
-        answer.stop();
-        for (QWidget* window :
-             {static_cast<QWidget*>(&chase), static_cast<QWidget*>(&game.firstInnings()),
-              static_cast<QWidget*>(&game.setup())}) {
-            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-            QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);
-            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                              window->findChild<QPushButton*>()->geometry().center());
-        }
-        QTest::qWait(150);  // long enough for an access key's delayed click
-        whileOpen << chase.lblM->text() << game.firstInnings().lblM->text()
-                  << QString::number(game.screens.result.exists());
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start(10);
     scriptOver(game.draws, 1, 1, kPlainFate);
-    QTest::mouseClick(chase.cmdPrint, Qt::LeftButton);  // the last over
-    runtime::setMessageBoxHandler(answering);
+    withRealMessageBox(
+        [&] { QTest::mouseClick(chase.cmdPrint, Qt::LeftButton); },  // last over
+        [&](QMessageBox* box) {
+            for (QWidget* window :
+                 {static_cast<QWidget*>(&chase), static_cast<QWidget*>(&game.firstInnings()),
+                  static_cast<QWidget*>(&game.setup())}) {
+                QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+                QTest::keyClick(window->windowHandle(), Qt::Key_N, Qt::AltModifier);
+                QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                                  window->findChild<QPushButton*>()->geometry().center());
+            }
+            QTest::qWait(150);  // long enough for an access key's delayed click
+            whileOpen << chase.lblM->text() << game.firstInnings().lblM->text()
+                      << QString::number(game.screens.result.exists());
+            box->button(QMessageBox::Ok)->click();
+        });
 
     QCOMPARE(whileOpen, QStringList({"5", "5", "0"}));
     QVERIFY(game.draws.queue.empty());

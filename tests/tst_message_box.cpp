@@ -16,7 +16,6 @@ private slots:
 
 void MessageBox::realBoxIsModalWithOneOk() {
     Game game;
-    const runtime::MessageBoxHandler answering = runtime::setMessageBoxHandler({});
     QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
     screens::frmCMatch& innings = game.firstInnings();
     QVERIFY(activate(&innings));
@@ -28,13 +27,7 @@ void MessageBox::realBoxIsModalWithOneOk() {
     QMessageBox::Icon icon = QMessageBox::Warning;
     Qt::WindowModality modality = Qt::NonModal;
     QString oversWhileOpen;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            return;
-        }
-        answer.stop();
+    const auto whileOpen = [&](QMessageBox* box) {
         seen = box;
         caption = box->windowTitle();
         text = box->text();
@@ -49,10 +42,9 @@ void MessageBox::realBoxIsModalWithOneOk() {
         QApplication::processEvents();
         oversWhileOpen = innings.lblM->text();
         box->button(QMessageBox::Ok)->click();
-    });
-    answer.start(10);
-    runtime::messageBox(QStringLiteral("All Out. Innings Over!"));
-    runtime::setMessageBoxHandler(answering);
+    };
+    withRealMessageBox([] { runtime::messageBox(QStringLiteral("All Out. Innings Over!")); },
+                       whileOpen);
 
     QVERIFY(seen);
     QCOMPARE(caption, QStringLiteral("Tarnell"));
