@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     }
     const double gameMedian = median(gameTimes), bareMedian = median(bareTimes);
     std::printf(
-        "| A press, Enter to scoreboard shown (median of %d) | %.1f us | %.1f us | %.2f | "
+        "| A press, Enter to scoreboard updated (median of %d) | %.1f us | %.1f us | %.2f | "
         "under 100 us |\n",
         presses, gameMedian, bareMedian, gameMedian / bareMedian);
     return 0;
