@@ -101,7 +101,7 @@ void InningsScreen::setBattingSide(const QString& side) {
     setPlainCaption(this, QStringLiteral("Quillaby - ") + side + QStringLiteral("'s Innings"));
 }
 
-void InningsScreen::playOver() {
+rules::Scoreboard InningsScreen::playOver() {
     const rules::OverResult result = rules::playOver(scoreboard(), aggression(), screens_.draws);
     const rules::Over& over = result.over;
     const rules::Scoreboard& board = result.board;
@@ -113,6 +113,7 @@ void InningsScreen::playOver() {
     writeFigure(lblA, board.runsPerOver);
     writeFigure(lblW1, board.wickets);
     lblW2->setText(QString::number(over.fate));
+    return board;
 }
 
 frmCMatch::frmCMatch(Screens& screens)
@@ -123,8 +124,8 @@ void frmCMatch::Form_Load() {
 }
 
 void frmCMatch::cmdPrint_Click() {
-    playOver();
-    if (rules::oversUsedUp(readFigure(lblM), screens_.setup.use().oversChoice())) {
+    const rules::Scoreboard board = playOver();
+    if (rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
         hide();
         screens_.chase.show();
     }
@@ -152,9 +153,7 @@ void frmCMatch2::cmdPrint_Click() {
     if (!inHand) {
         runtime::runTimeError(QStringLiteral("overflow in wickets in hand"));
     }
-    playOver();
-
-    const rules::Scoreboard board = scoreboard();
+    const rules::Scoreboard board = playOver();
     const rules::Chase chase{board.total,   readFigure(lblT2S),
                              board.overs,   screens_.setup.use().oversChoice(),
                              board.wickets, *inHand};

@@ -42,8 +42,9 @@ protected:
     // The caption names the batting side; it is built once, when the screen is.
     void setBattingSide(const QString& side);
 
-    // Plays one over on this screen's scoreboard at the bar's level and shows it.
-    void playOver();
+    // Plays one over on this screen's scoreboard at the bar's level, shows it, and
+    // gives the figures now shown.
+    rules::Scoreboard playOver();
 
     virtual void cmdPrint_Click() = 0;
 

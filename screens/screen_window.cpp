@@ -1,6 +1,7 @@
 #include "screen_window.h"
 
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QIcon>
 #include <QPushButton>
 #include <QShortcut>
@@ -9,16 +10,20 @@ namespace screens {
 
 namespace {
 
-// Every window carries the game's icon, in the sizes title bars and task switchers
-// draw, up to 64 pixels for 32 at a device pixel ratio of 2. X11 ships every size to
-// the window manager when a window opens, so the larger ones (menus take those from
-// the installed icon theme) would only slow the first window down.
+// Every window carries the game's icon, in each size the resources hold (the list is
+// in screens/CMakeLists.txt). The files are read only when a title bar asks for them.
 const QIcon& gameIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
-        for (const int size : {16, 22, 24, 32, 48, 64}) {
-            sizes.addFile(QStringLiteral(":/icons/%1x%1/apps/org.quillaby.Quillaby.png").arg(size),
-                          QSize(size, size));
+        QDirIterator files(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            // ":/icons/64x64/apps/…png": the size is in the folder's name, so no file is
+            // opened to learn it.
+            const QString path = files.next();
+            const int size =
+                path.section(QLatin1Char('/'), 2, 2).section(QLatin1Char('x'), 0, 0).toInt();
+            sizes.addFile(path, QSize(size, size));
         }
         return sizes;
     }();

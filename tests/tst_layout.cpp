@@ -3,6 +3,7 @@
 // ratio of 1 and of 2 (QT_SCALE_FACTOR).
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game_harness.h"
 
@@ -60,7 +61,11 @@ void Layout::windows() {
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), twips / 15 * ratio);
     QVERIFY(!screen->windowIcon().isNull());
-    QCOMPARE(screen->windowIcon().availableSizes().last(), QSize(64, 64));
+    const QList<QSize> iconSizes = screen->windowIcon().availableSizes();
+    QCOMPARE(*std::max_element(iconSizes.begin(), iconSizes.end(),
+                               [](QSize a, QSize b) { return a.width() < b.width(); }),
+             QSize(64, 64));
+    QCOMPARE(iconSizes.size(), 6);
 }
 
 // clang-format off
