@@ -26,7 +26,7 @@ Odds exactOdds(rules::AggressionLevel level) {
             each};
 }
 
-Odds measuredOdds(rules::AggressionLevel level, rules::RandomSource& source) {
+Odds measuredOdds(rules::AggressionLevel level, runtime::RandomSource& source) {
     long runs = 0, outs = 0, noBalls = 0, wides = 0;
     rules::Scoreboard board;
     for (long i = 0; i < kOvers; ++i) {

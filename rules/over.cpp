@@ -22,7 +22,7 @@ const LevelDraws& drawsFor(AggressionLevel level) {
 
 // Reseeds from the clock, then gives first + floor(u * count). The product is never
 // negative, so truncation is the floor.
-std::int16_t drawWhole(RandomSource& source, int count, int first) {
+std::int16_t drawWhole(runtime::RandomSource& source, int count, int first) {
     source.reseedFromClock();
     const double u = source.draw();
     return static_cast<std::int16_t>(static_cast<int>(u * count) + first);
@@ -30,7 +30,8 @@ std::int16_t drawWhole(RandomSource& source, int count, int first) {
 
 }  // namespace
 
-OverResult playOver(const Scoreboard& before, AggressionLevel level, RandomSource& source) {
+OverResult playOver(const Scoreboard& before, AggressionLevel level,
+                    runtime::RandomSource& source) {
     const LevelDraws& draws = drawsFor(level);
     OverResult result{before, {}};
     Scoreboard& board = result.board;

@@ -38,7 +38,7 @@ struct OverResult {
 // runs per over, then draws the fate number that may make it an out, a no ball or a
 // wide. A no ball or a wide adds 2 runs and takes the over back off the count; the
 // runs per over is not worked out again after that.
-OverResult playOver(const Scoreboard& before, AggressionLevel level, RandomSource& source);
+OverResult playOver(const Scoreboard& before, AggressionLevel level, runtime::RandomSource& source);
 
 // The over display's text for an event ("Out!", "No Ball!", "Wide Ball!"), or
 // nullptr when the over display shows the over's runs instead.

@@ -13,7 +13,7 @@ float timeOfDaySeconds();
 // The game's random source. It is seeded once from the system's entropy; each reseed
 // folds the clock reading into the stream without restarting it, so two draws within
 // one clock tick still differ (a restart would tie each over's fate to its runs).
-class ClockSeededRandom final : public rules::RandomSource {
+class ClockSeededRandom final : public RandomSource {
 public:
     using Clock = float (*)();
     explicit ClockSeededRandom(Clock clock = timeOfDaySeconds);

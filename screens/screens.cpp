@@ -6,7 +6,7 @@
 
 namespace screens {
 
-Screens::Screens(rules::RandomSource& source)
+Screens::Screens(runtime::RandomSource& source)
     : setup([this] { return new frmCMain(*this); }),
       firstInnings([this] { return new frmCMatch(*this); }),
       chase([this] { return new frmCMatch2(*this); }),

@@ -2,7 +2,7 @@
 
 #include "screen_slot.h"
 
-namespace rules {
+namespace runtime {
 class RandomSource;
 }
 
@@ -17,7 +17,7 @@ class frmCResult;
 // from. Each screen reaches the others through here.
 class Screens {
 public:
-    explicit Screens(rules::RandomSource& draws);
+    explicit Screens(runtime::RandomSource& draws);
     ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
@@ -33,7 +33,7 @@ public:
     ScreenSlot<frmCMatch> firstInnings;
     ScreenSlot<frmCMatch2> chase;
     ScreenSlot<frmCResult> result;
-    rules::RandomSource& draws;
+    runtime::RandomSource& draws;
 };
 
 }  // namespace screens

@@ -9,7 +9,7 @@
 
 // A random source that gives the u values a test lays down, and logs each reseed (R)
 // and draw (D) so a test can see the order the over step asks for them.
-class ScriptedDraws final : public rules::RandomSource {
+class ScriptedDraws final : public runtime::RandomSource {
 public:
     void script(std::initializer_list<float> values) { queue.insert(queue.end(), values); }
 

@@ -131,7 +131,11 @@ private:
             const model::Level level = model::level(m.aggression);
             const int runs = level.lowestRuns + pick(level.highestRuns - level.lowestRuns + 1);
             const int fate = 1 + pick(level.fates);
-            scriptOver(game_.draws, m.aggression, runs, fate);
+            // The draws come from the model's own table of the levels, so a wrong table
+            // in the rules shows as a wrong over rather than being followed.
+            game_.draws.script(
+                {uFor(runs, level.lowestRuns, level.highestRuns - level.lowestRuns + 1),
+                 uFor(fate, 1, level.fates)});
             const QString how = press(screen, screen->cmdPrint, Qt::Key_N, anyPress());
             if (&m == &model_.first) {
                 model_.pressFirst(runs, fate);

@@ -19,7 +19,7 @@
 namespace {
 
 // Draws laid down in order: each over's runs u, then its fate u.
-class PlannedDraws final : public rules::RandomSource {
+class PlannedDraws final : public runtime::RandomSource {
 public:
     void plan(rules::AggressionLevel level, int runs, int fate) {
         const rules::RunsRange range = rules::runsRange(level);

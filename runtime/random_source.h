@@ -1,6 +1,6 @@
 #pragma once
 
-namespace rules {
+namespace runtime {
 
 // Where an over's two random numbers come from. The over step reseeds from the
 // clock before each draw; tests replace the source with a scripted list of u values.
@@ -12,4 +12,4 @@ public:
     virtual float draw() = 0;
 };
 
-}  // namespace rules
+}  // namespace runtime
