@@ -87,6 +87,18 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
 
     setTabOrder(cmdPrint, hsc1);
     cmdPrint->setFocus();
+
+    // The texts each figure can show; "0" is any digit. Totals reach four digits in a
+    // long innings, and a run of no balls and wides can lift the rate to "143.5".
+    for (QLabel* heading : {Label1, Label2, Label3, Label4, Label5}) {
+        textFit_.add(heading, {heading->text()});
+    }
+    textFit_.add(txtMain, {QStringLiteral("Out!"), QStringLiteral("No Ball!"),
+                           QStringLiteral("Wide Ball!"), QStringLiteral("00")});
+    textFit_.add(lblS, {QStringLiteral("0000")});
+    textFit_.add(lblM, {QStringLiteral("00")});
+    textFit_.add(lblA, {QStringLiteral("00.00"), QStringLiteral("000.0")});
+    textFit_.add(lblW1, {QStringLiteral("00")});
 }
 
 rules::AggressionLevel InningsScreen::aggression() const {
@@ -117,7 +129,9 @@ rules::Scoreboard InningsScreen::playOver() {
 }
 
 frmCMatch::frmCMatch(Screens& screens)
-    : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {}
+    : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {
+    textFit_.apply();
+}
 
 void frmCMatch::Form_Load() {
     setBattingSide(screens_.setup.use().battingFirst());
@@ -139,6 +153,9 @@ frmCMatch2::frmCMatch2(Screens& screens)
     QFont nameFont = sansSerifFont(8.25);
     nameFont.setUnderline(true);
     lblT1S->setFont(nameFont);
+    textFit_.add(lblT1S, sideNames());
+    textFit_.add(lblT2S, {QStringLiteral("0000")});
+    textFit_.apply();
 }
 
 void frmCMatch2::Form_Load() {

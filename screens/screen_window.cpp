@@ -47,6 +47,13 @@ void ScreenWindow::setDefaultButton(QPushButton* button) {
     }
 }
 
+void ScreenWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        textFit_.apply();
+    }
+    QWidget::changeEvent(event);
+}
+
 void ScreenWindow::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "text_fit.h"
+
 namespace screens {
 
 // A top-level window of the game. Its screen slot builds it, runs its creation step
@@ -42,6 +44,12 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    // A new desktop font sizes the controls afresh.
+    void changeEvent(QEvent* event) override;
+
+    // Every control whose texts must show whole; each window applies it once it holds
+    // all its controls.
+    TextFit textFit_;
 
 private:
     std::function<void()> closedNotice_;

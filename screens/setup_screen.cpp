@@ -14,12 +14,6 @@ namespace screens {
 
 namespace {
 
-const QStringList kSides = {
-    QStringLiteral("India"),       QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
-    QStringLiteral("New Zealand"), QStringLiteral("South Africa"), QStringLiteral("Pakistan"),
-    QStringLiteral("Kenya"),       QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
-    QStringLiteral("England"),     QStringLiteral("West Indies")};
-
 // "5" comes last, after "50".
 const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
                                    QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("5")};
@@ -32,13 +26,22 @@ QComboBox* addSideBox(QWidget* window, const char* name, int pick, const QRect& 
     sides->setEditable(true);
     sides->setInsertPolicy(QComboBox::NoInsert);
     sides->setCompleter(nullptr);
-    sides->addItems(kSides);
+    sides->addItems(sideNames());
     sides->setCurrentIndex(pick);
     sides->setGeometry(box);
     return sides;
 }
 
 }  // namespace
+
+const QStringList& sideNames() {
+    static const QStringList sides = {
+        QStringLiteral("India"),       QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
+        QStringLiteral("New Zealand"), QStringLiteral("South Africa"), QStringLiteral("Pakistan"),
+        QStringLiteral("Kenya"),       QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
+        QStringLiteral("England"),     QStringLiteral("West Indies")};
+    return sides;
+}
 
 frmCMain::frmCMain(Screens& screens)
     : ScreenWindow("frmCMain", twipsSize(4680, 3195)),
@@ -63,6 +66,14 @@ frmCMain::frmCMain(Screens& screens)
     cmdOK->setGeometry(twipsRect(960, 2400, 2175, 495));
     setDefaultButton(cmdOK);
     onPress(cmdOK, &frmCMain::cmdOK_Click);
+
+    for (QLabel* label : {lbl1, lbl2, Lbl3}) {
+        textFit_.add(label, {label->text()});
+    }
+    for (QComboBox* box : {cbot1, Cbot2, cboO}) {
+        textFit_.add(box);
+    }
+    textFit_.apply();
 
     setTabOrder(cbot1, Cbot2);
     setTabOrder(Cbot2, cboO);

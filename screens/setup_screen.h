@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "screen_window.h"
 
 class QComboBox;
@@ -13,6 +15,9 @@ class Screens;
 // The setup screen: the two sides and the overs per innings. It stays open beside the
 // other windows for the whole run, and the match reads its choices as they stand at
 // the moment it needs them. Closing it ends the program.
+// The sides a player can pick, in the order the lists show them.
+const QStringList& sideNames();
+
 class frmCMain final : public ScreenWindow {
     Q_OBJECT
 public:

@@ -1,9 +1,17 @@
-// Every control of every window at its place, in logical pixels (twips / 15), and the
-// windows drawn at the screen's full resolution. CTest runs this at a device pixel
-// ratio of 1 and of 2 (QT_SCALE_FACTOR).
+// Every control of every window at its place, in logical pixels (twips / 15), every
+// text a control can hold shown whole, and the windows drawn at the screen's full
+// resolution. CTest runs this at device pixel ratios of 1, 1.25, 1.5 and 2
+// (QT_SCALE_FACTOR); the text checks run with the platform's font and with larger
+// desktop fonts.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 
 #include "game_harness.h"
 
@@ -22,6 +30,74 @@ QWidget* windowNamed(Game& game, const QString& name) {
     return &game.result();
 }
 
+// The desktop's font for one test: 0 points keeps the platform's own. 10 and 11 points
+// are the common desktop defaults; at 14 some texts no longer fit the free space and
+// are drawn smaller instead.
+class DesktopFont {
+public:
+    explicit DesktopFont(int points) : before_(QApplication::font()) {
+        if (points > 0) {
+            QFont font = before_;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+    }
+    ~DesktopFont() { QApplication::setFont(before_); }
+
+private:
+    QFont before_;
+};
+
+void addFontRows(const char* what, const std::function<void(QTestData&)>& columns) {
+    for (const int points : {0, 10, 11, 14}) {
+        QTestData& row = points ? QTest::addRow("%s, %d pt font", what, points)
+                                : QTest::addRow("%s, platform font", what);
+        row << points;
+        columns(row);
+    }
+}
+
+int textWidth(const QFont& font, const QString& text) {
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// Why the text does not show whole in the control, or nothing when it does.
+QString cutText(QWidget* control, const QString& text) {
+    const int width = textWidth(control->font(), text);
+    int room = 0;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A framed label with no indent of its own is indented by half an "x".
+        int indent = label->indent();
+        if (indent < 0) {
+            indent = label->frameWidth() ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
+        }
+        room = label->contentsRect().width() - 2 * label->margin() - indent;
+    } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+        if (QLineEdit* edit = box->lineEdit()) {
+            // The line edit keeps 2 pixels each side and a column for the cursor; past
+            // that it scrolls the text ("w Zealand").
+            room = edit->contentsRect().width() - 2 * 2 - 1;
+        } else {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            room = box->style()
+                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                        box)
+                       .width();
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    }
+    if (width <= room) {
+        return {};
+    }
+    return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room);
+}
+
 }  // namespace
 
 class Layout : public QObject {
@@ -31,6 +107,12 @@ private slots:
     void windows();
     void controls_data();
     void controls();
+    void textsShowWhole_data();
+    void textsShowWhole();
+    void openListsShowWholeEntries_data();
+    void openListsShowWholeEntries();
+    void controlsDoNotOverlap_data();
+    void controlsDoNotOverlap();
 };
 
 // clang-format off
@@ -121,10 +203,157 @@ void Layout::controls() {
     auto* widget = screen->findChild<QWidget*>(control);
     QVERIFY(widget);
     const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(widget->geometry(), pixels);
+    // A control may grow to the right to show its texts whole, never shrink or move.
+    const auto checkPlace = [&] {
+        QCOMPARE(widget->pos(), pixels.topLeft());
+        QCOMPARE(widget->height(), pixels.height());
+        QVERIFY2(widget->width() >= pixels.width(), qPrintable(QString::number(widget->width())));
+    };
+    checkPlace();
+    const int width = widget->width();
     // Where the window grows, the controls stay put.
     screen->resize(screen->size() * 2);
-    QCOMPARE(widget->geometry(), pixels);
+    checkPlace();
+    QCOMPARE(widget->width(), width);
+}
+
+// The worst text each control can be asked to show.
+void Layout::textsShowWhole_data() {
+    QTest::addColumn<int>("fontPoints");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("texts");
+    QStringList totals;  // a long innings at level 3 passes 1000
+    for (int total = 1000; total <= 1275; ++total) {
+        totals << QString::number(total);
+    }
+    const QStringList sides = {"India",        "Australia", "Bangladesh", "New Zealand",
+                               "South Africa", "Pakistan",  "Kenya",      "Scotland",
+                               "Zimbabwe",     "England",   "West Indies"};
+    struct Row {
+        const char* window;
+        const char* control;
+        QStringList texts;
+    };
+    const std::vector<Row> rows = {
+        {"frmCMain", "lbl1", {"Team 1"}}, {"frmCMain", "lbl2", {"Team 2"}},
+        {"frmCMain", "Lbl3", {"Overs"}},  {"frmCMain", "cbot1", sides},
+        {"frmCMain", "Cbot2", sides},     {"frmCMain", "cboO", {"10", "20", "30", "40", "50", "5"}},
+        {"frmCMain", "cmdOK", {"Start"}}, {"frmCMatch2", "lblT1S", sides},
+        {"frmCMatch2", "lblT2S", totals}, {"frmCResult", "cmdNew", {"New Match"}},
+    };
+    const std::vector<Row> innings = {
+        {"", "Label1", {"Runs This Over"}},
+        {"", "txtMain", {"Wide Ball!", "No Ball!", "Out!", "11"}},
+        {"", "Label2", {"Total Score"}},
+        {"", "Label3", {"Total Overs"}},
+        {"", "Label4", {"R.P.O."}},
+        {"", "Label5", {"Wickets"}},
+        {"", "lblS", totals},
+        {"", "lblM", {"50"}},
+        {"", "lblA", {"10.67", "143.5", "20.67", "4.33", "15.5"}},
+        {"", "lblW1", {"10", "11", "99"}},
+        {"", "cmdPrint", {"Next Ball"}},
+    };
+    std::vector<Row> all = rows;
+    for (const char* window : {"frmCMatch", "frmCMatch2"}) {
+        for (Row row : innings) {
+            row.window = window;
+            all.push_back(row);
+        }
+    }
+    for (const Row& row : all) {
+        const QString what = QStringLiteral("%1 %2").arg(row.window, row.control);
+        addFontRows(qPrintable(what), [&](QTestData& data) {
+            data << QString(row.window) << QString(row.control) << row.texts;
+        });
+    }
+}
+
+void Layout::textsShowWhole() {
+    QFETCH(int, fontPoints);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QStringList, texts);
+    DesktopFont font(fontPoints);
+    Game game;
+    QWidget* screen = windowNamed(game, window);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* widget = screen->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    for (const QString& text : texts) {
+        const QString cut = cutText(widget, text);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+}
+
+void Layout::openListsShowWholeEntries_data() {
+    QTest::addColumn<int>("fontPoints");
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"cbot1", "Cbot2"}) {
+        addFontRows(box, [&](QTestData& data) { data << QString(box); });
+    }
+}
+
+// An entry the open list cannot hold is drawn elided ("Ban…esh").
+void Layout::openListsShowWholeEntries() {
+    QFETCH(int, fontPoints);
+    QFETCH(QString, box);
+    DesktopFont font(fontPoints);
+    Game game;
+    game.setup().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.setup()));
+    auto* sides = game.setup().findChild<QComboBox*>(box);
+    sides->showPopup();
+    QAbstractItemView* list = sides->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    for (int row = 0; row < sides->count(); ++row) {
+        const QModelIndex entry = list->model()->index(row, 0);
+        const int needed = list->itemDelegate()->sizeHint(option, entry).width();
+        QVERIFY2(needed <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 px, the list has %3")
+                                .arg(sides->itemText(row))
+                                .arg(needed)
+                                .arg(list->viewport()->width())));
+    }
+    sides->hidePopup();
+}
+
+void Layout::controlsDoNotOverlap_data() {
+    QTest::addColumn<int>("fontPoints");
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"}) {
+        addFontRows(window, [&](QTestData& data) { data << QString(window); });
+    }
+}
+
+// Grown controls keep clear of each other: at most the one-pixel seams the layout has
+// always had between neighbouring headings.
+void Layout::controlsDoNotOverlap() {
+    QFETCH(int, fontPoints);
+    QFETCH(QString, window);
+    DesktopFont font(fontPoints);
+    Game game;
+    QWidget* screen = windowNamed(game, window);
+    QList<QWidget*> controls;
+    for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow()) {
+            controls << child;
+        }
+    }
+    QVERIFY(controls.size() >= 2);
+    for (int a = 0; a < controls.size(); ++a) {
+        for (int b = a + 1; b < controls.size(); ++b) {
+            const QRect shared = controls[a]->geometry().intersected(controls[b]->geometry());
+            QVERIFY2(
+                shared.isEmpty() || shared.width() <= 1 || shared.height() <= 1,
+                qPrintable(controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(Layout)
