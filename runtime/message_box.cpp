@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <utility>
 
 namespace runtime {
@@ -12,17 +13,27 @@ MessageBoxHandler& handler() {
 }
 }  // namespace
 
-void messageBox(const QString& prompt) {
+void messageBox(QWidget* window, const QString& prompt) {
     if (handler()) {
         handler()(prompt);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kMessageCaption), prompt,
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("messageBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    // One box serves the whole run: a new box per prompt would leave its button's icon
+    // pixmaps behind in Qt's pixmap cache, match after match.
+    static QPointer<QMessageBox> box;
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kMessageCaption), QString(),
+                              QMessageBox::Ok);
+        box->setObjectName(QStringLiteral("messageBox"));
+        box->setTextFormat(Qt::PlainText);
+    }
+    // A child of the window while it is open (its transient parent, placed over it),
+    // and nobody's once it is closed, so that closing that window later leaves it be.
+    box->setParent(window, box->windowFlags());
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setText(prompt);
+    box->exec();
+    box->setParent(nullptr, box->windowFlags());
 }
 
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler replacement) {

@@ -175,7 +175,7 @@ void frmCMatch2::cmdPrint_Click() {
                              board.overs,   screens_.setup.use().oversChoice(),
                              board.wickets, *inHand};
     for (const rules::ChaseEnding ending : rules::judgeChase(chase)) {
-        runtime::messageBox(QString::fromLatin1(rules::endingPrompt(ending)));
+        runtime::messageBox(this, QString::fromLatin1(rules::endingPrompt(ending)));
         hide();
         screens_.result.show();
         const frmCMain& setup = screens_.setup.use();

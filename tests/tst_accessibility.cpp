@@ -131,7 +131,7 @@ void Accessibility::resultAndMessagesReadAsText() {
                              QStringLiteral("You won. Match Over!"));
         box->button(QMessageBox::Ok)->click();
     };
-    withRealMessageBox([] { runtime::messageBox(QStringLiteral("You won. Match Over!")); },
+    withRealMessageBox([] { runtime::messageBox(nullptr, QStringLiteral("You won. Match Over!")); },
                        whileOpen);
     QVERIFY(read);
 }
