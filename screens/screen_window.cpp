@@ -1,10 +1,13 @@
 #include "screen_window.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace screens {
 
@@ -43,8 +46,29 @@ void ScreenWindow::setDefaultButton(QPushButton* button) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        connect(shortcut, &QShortcut::activated, button, [this, button] {
+            if (!enterPickedFromList_) {
+                button->click();
+            }
+        });
     }
+}
+
+void ScreenWindow::keepEnterInList(QComboBox* box) {
+    box->view()->installEventFilter(this);
+}
+
+bool ScreenWindow::eventFilter(QObject*, QEvent* event) {
+    // The list's view only has keys while the list is open.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !enterPickedFromList_) {
+            // Until this key press has been handled to its end.
+            enterPickedFromList_ = true;
+            QTimer::singleShot(0, this, [this] { enterPickedFromList_ = false; });
+        }
+    }
+    return false;
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {

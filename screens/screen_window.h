@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,11 @@ protected:
     // on Escape.)
     void setDefaultButton(QPushButton* button);
 
+    // Enter in the box's open list picks the entry and does nothing more: the list
+    // takes the key first and closes, and the default button would then take it too.
+    void keepEnterInList(QComboBox* box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Runs the handler for each press of the button while this window is shown. A press
     // queued before the window was hidden or closed reaches nothing: the player no
     // longer sees the window it was meant for.
@@ -53,6 +59,7 @@ protected:
 
 private:
     std::function<void()> closedNotice_;
+    bool enterPickedFromList_ = false;
 };
 
 }  // namespace screens

@@ -72,6 +72,7 @@ frmCMain::frmCMain(Screens& screens)
     }
     for (QComboBox* box : {cbot1, Cbot2, cboO}) {
         textFit_.add(box);
+        keepEnterInList(box);
     }
     textFit_.apply();
 

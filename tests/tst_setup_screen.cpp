@@ -1,5 +1,6 @@
 // The setup screen through its real widgets: what it shows, how the keyboard reaches
 // it, and what typed names do.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ private slots:
     void focusOrder();
     void startKeys_data();
     void startKeys();
+    void openListKeys_data();
+    void openListKeys();
     void typedSideIsKeptAsTyped();
     void closingEndsTheProgramAndNothingElse();
 };
@@ -146,6 +149,49 @@ void SetupScreen::startKeys() {
     QVERIFY(game.screens.firstInnings.exists());
     QVERIFY(game.firstInnings().isVisible());
     QVERIFY(setup.isVisible());  // the setup screen stays open beside the innings
+}
+
+// A key in an open list acts on the list alone: Enter picks the entry it is on (and
+// starts nothing), Escape closes the list and leaves the choice as it was.
+// clang-format off
+void SetupScreen::openListKeys_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("Return in cbot1") << "cbot1" << int(Qt::Key_Return) << "Bangladesh";
+    QTest::newRow("Enter in cbot1") << "cbot1" << int(Qt::Key_Enter) << "Bangladesh";
+    QTest::newRow("Escape in cbot1") << "cbot1" << int(Qt::Key_Escape) << "India";
+    QTest::newRow("Return in Cbot2") << "Cbot2" << int(Qt::Key_Return) << "New Zealand";
+    QTest::newRow("Escape in Cbot2") << "Cbot2" << int(Qt::Key_Escape) << "Australia";
+    QTest::newRow("Return in cboO") << "cboO" << int(Qt::Key_Return) << "30";
+    QTest::newRow("Enter in cboO") << "cboO" << int(Qt::Key_Enter) << "30";
+    QTest::newRow("Escape in cboO") << "cboO" << int(Qt::Key_Escape) << "10";
+}
+// clang-format on
+
+void SetupScreen::openListKeys() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, choice);
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    auto* list = setup.findChild<QComboBox*>(box);
+    list->setFocus();
+    QVERIFY(pressKey(&setup, Qt::Key_Down, Qt::AltModifier));  // opens the list
+    QWidget* popup = list->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(popup->isVisible());
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key(key));
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(list->currentText(), choice);
+    QTest::qWait(50);
+    QVERIFY(!game.screens.firstInnings.exists());
+
+    // With the list closed, Enter starts the match as from every control.
+    QVERIFY(pressKey(&setup, Qt::Key_Return));
+    QVERIFY(game.screens.firstInnings.exists());
 }
 
 void SetupScreen::typedSideIsKeptAsTyped() {
