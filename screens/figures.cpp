@@ -25,12 +25,7 @@ void writeFigure(QLabel* label, double value) {
         runtime::runTimeError(
             QStringLiteral("overflow or division by zero in %1").arg(label->objectName()));
     }
-    showFigure(label, QString::fromStdString(runtime::numberToText(value)));
-}
-
-void showFigure(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleDescription(text);
+    label->setText(QString::fromStdString(runtime::numberToText(value)));
 }
 
 }  // namespace screens

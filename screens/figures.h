@@ -11,10 +11,6 @@ namespace screens {
 
 double readNumber(const QString& text);
 
-// Shows a figure's text. Each figure is announced to screen readers with its heading
-// as its name and the figure itself as its description, so that is kept in step.
-void showFigure(QLabel* label, const QString& text);
-
 double readFigure(const QLabel* label);
 void writeFigure(QLabel* label, double value);
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "announcer.h"
 #include "end_program.h"
 #include "figures.h"
 #include "innings.h"
@@ -24,12 +25,12 @@ QLabel* addHeading(QWidget* window, const char* name, const char* text, const QR
     return heading;
 }
 
-// A figure of the scoreboard, announced under its heading.
+// A figure of the scoreboard. Screen readers read it as the board shows it (its name
+// is its text), and tell which figure it is by its heading, its description.
 QLabel* addFigure(QWidget* window, const char* name, const char* heading, const QString& text,
                   const QRect& box) {
-    QLabel* figure = addLabel(window, name, QString(), box);
-    figure->setAccessibleName(QString::fromLatin1(heading));
-    showFigure(figure, text);
+    QLabel* figure = addLabel(window, name, text, box);
+    figure->setAccessibleDescription(QString::fromLatin1(heading));
     return figure;
 }
 
@@ -110,7 +111,20 @@ rules::Scoreboard InningsScreen::scoreboard() const {
 }
 
 void InningsScreen::setBattingSide(const QString& side) {
+    battingSide_ = side;
     setPlainCaption(this, QStringLiteral("Quillaby - ") + side + QStringLiteral("'s Innings"));
+}
+
+QString InningsScreen::overNews() const {
+    QString over = txtMain->text();
+    if (!over.endsWith(QLatin1Char('!'))) {  // runs rather than "Out!", "No Ball!", "Wide Ball!"
+        over += over == QLatin1String("1") ? QStringLiteral(" run.") : QStringLiteral(" runs.");
+    }
+    const QString overs = lblM->text();
+    return QStringLiteral("%1 %2 for %3 after %4 %5, %6 an over.")
+        .arg(over, lblS->text(), lblW1->text(), overs,
+             overs == QLatin1String("1") ? QStringLiteral("over") : QStringLiteral("overs"),
+             lblA->text());
 }
 
 rules::Scoreboard InningsScreen::playOver() {
@@ -118,13 +132,14 @@ rules::Scoreboard InningsScreen::playOver() {
     const rules::Over& over = result.over;
     const rules::Scoreboard& board = result.board;
     const char* event = rules::eventText(over.event);
-    showFigure(txtMain, event ? QString::fromLatin1(event)
-                              : QString::fromStdString(runtime::numberToText(over.runs)));
+    txtMain->setText(event ? QString::fromLatin1(event)
+                           : QString::fromStdString(runtime::numberToText(over.runs)));
     writeFigure(lblS, board.total);
     writeFigure(lblM, board.overs);
     writeFigure(lblA, board.runsPerOver);
     writeFigure(lblW1, board.wickets);
     lblW2->setText(QString::number(over.fate));
+    runtime::announce(this, overNews());
     return board;
 }
 
@@ -142,6 +157,8 @@ void frmCMatch::cmdPrint_Click() {
     if (rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
         hide();
         screens_.chase.show();
+        frmCMatch2& chase = screens_.chase.use();
+        runtime::announce(&chase, chase.inningsNews());
     }
 }
 
@@ -161,8 +178,13 @@ frmCMatch2::frmCMatch2(Screens& screens)
 void frmCMatch2::Form_Load() {
     const frmCMain& setup = screens_.setup.use();
     setBattingSide(setup.battingSecond());
-    showFigure(lblT1S, setup.battingFirst());
-    showFigure(lblT2S, screens_.firstInnings.use().lblS->text());
+    lblT1S->setText(setup.battingFirst());
+    lblT2S->setText(screens_.firstInnings.use().lblS->text());
+}
+
+QString frmCMatch2::inningsNews() const {
+    return QStringLiteral("%1's innings. %2 made %3, the target is %3.")
+        .arg(battingSide_, lblT1S->text(), lblT2S->text());
 }
 
 void frmCMatch2::cmdPrint_Click() {
@@ -181,7 +203,9 @@ void frmCMatch2::cmdPrint_Click() {
         const frmCMain& setup = screens_.setup.use();
         const std::string sentence = rules::resultSentence(
             ending, chase, setup.battingFirst().toStdString(), setup.battingSecond().toStdString());
-        screens_.result.use().lblResult->setText(QString::fromStdString(sentence));
+        frmCResult& result = screens_.result.use();
+        result.lblResult->setText(QString::fromStdString(sentence));
+        runtime::announce(&result, result.lblResult->text());
     }
 }
 

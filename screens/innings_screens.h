@@ -42,13 +42,18 @@ protected:
     // The caption names the batting side; it is built once, when the screen is.
     void setBattingSide(const QString& side);
 
-    // Plays one over on this screen's scoreboard at the bar's level, shows it, and
-    // gives the figures now shown.
+    // Plays one over on this screen's scoreboard at the bar's level, shows it, tells
+    // screen readers, and gives the figures now shown.
     rules::Scoreboard playOver();
+
+    // The over and the new score in cricket's own order, with the figures exactly as
+    // the board shows them: "Wide Ball! 70 for 2 after 3 overs, 17 an over."
+    QString overNews() const;
 
     virtual void cmdPrint_Click() = 0;
 
     Screens& screens_;
+    QString battingSide_;
 };
 
 // The first innings. When its overs are used up it hands over to the chase.
@@ -71,6 +76,9 @@ public:
     explicit frmCMatch2(Screens& screens);
 
     void Form_Load() override;
+
+    // What a player hears as the chase opens: who bats, and what they must pass.
+    QString inningsNews() const;
 
     QLabel* const lblT1S;
     QLabel* const lblT2S;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "announcer.h"
 #include "end_program.h"
 #include "figures.h"
 #include "innings_screens.h"
@@ -66,6 +67,10 @@ frmCMain::frmCMain(Screens& screens)
     cmdOK->setGeometry(twipsRect(960, 2400, 2175, 495));
     setDefaultButton(cmdOK);
     onPress(cmdOK, &frmCMain::cmdOK_Click);
+    // A screen reader says nothing of its own when the closed overs box changes.
+    connect(cboO, &QComboBox::textActivated, this, [this](const QString& overs) {
+        runtime::announce(this, overs + QStringLiteral(" overs"));
+    });
 
     for (QLabel* label : {lbl1, lbl2, Lbl3}) {
         textFit_.add(label, {label->text()});

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "announcer.h"
 #include "end_program.h"
 #include "innings_screens.h"
 #include "message_box.h"
@@ -26,8 +27,8 @@ inline void passOverRaiseWarnings() {
 }
 
 // A whole game inside the test: the real screens, draws laid down by the test, every
-// message box answered and recorded, and the end of the program recorded instead of
-// leaving the test.
+// message box answered and recorded, every announcement to screen readers recorded
+// (as "window: text"), and the end of the program recorded instead of leaving the test.
 class Game {
 public:
     Game() {
@@ -39,11 +40,16 @@ public:
             }
         });
         previousEnd_ = runtime::setEndProgramHook([this] { ++programEnds; });
+        previousAnnouncer_ = runtime::setAnnouncementHandler([this](QWidget* window,
+                                                                    const QString& text) {
+            announcements << (window ? window->objectName() : QStringLiteral("none")) + ": " + text;
+        });
         screens.start();
     }
     ~Game() {
         runtime::setMessageBoxHandler(std::move(previousBox_));
         runtime::setEndProgramHook(std::move(previousEnd_));
+        runtime::setAnnouncementHandler(std::move(previousAnnouncer_));
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -55,6 +61,7 @@ public:
 
     ScriptedDraws draws;
     QStringList prompts;
+    QStringList announcements;
     std::function<void(const QString&)> whileBoxOpen;
     int programEnds = 0;
     screens::Screens screens{draws};
@@ -62,6 +69,7 @@ public:
 private:
     runtime::MessageBoxHandler previousBox_;
     runtime::EndProgramHook previousEnd_;
+    runtime::AnnouncementHandler previousAnnouncer_;
 };
 
 // Makes the window the active one, as a player's click on it would, so that its keys

@@ -1,6 +1,8 @@
-// The game with its real message box and its real end of program, playing a short
-// script named on the command line, so that a test can watch how the process ends.
-// Every message box is answered with OK; every close of a game window is logged.
+// The game with its real message box, its real announcer and its real end of program,
+// playing a short script named on the command line, so that a test can watch how the
+// process ends. Every message box is answered with OK; every close of a game window is
+// logged. The script "by-keys" plays nothing itself: a player (or a test at the
+// keyboard) plays, every over scoring 1 with no event.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,7 +59,9 @@ int main(int argc, char* argv[]) {
             box->button(QMessageBox::Ok)->click();
         }
     });
-    answerBoxes.start(5);
+    if (script != "by-keys") {
+        answerBoxes.start(5);
+    }
 
     ScriptedDraws draws;  // every over: fewest runs, no event
     draws.queue.assign(10000, 0.0f);
@@ -65,6 +69,9 @@ int main(int argc, char* argv[]) {
     game.start();
 
     QTimer::singleShot(0, [&] {
+        if (script == "by-keys") {
+            return;
+        }
         screens::frmCMain& setup = game.setup.use();
         setup.cboO->setCurrentText(QStringLiteral("5"));
         setup.cmdOK->click();

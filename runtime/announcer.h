@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace runtime {
+
+// Tells screen readers a short piece of news (an over's result, a new innings, the
+// result), whatever has the focus, without drawing anything: the window's hidden,
+// empty notification child is given the text and shown again, which screen readers
+// speak as a notification. Does nothing while no assistive tool is listening.
+void announce(QWidget* window, const QString& text);
+
+// Tests hear the game's announcements through this: while a handler is set,
+// announce() calls it instead. Returns the handler it replaces; an empty one brings
+// back the real announcements.
+using AnnouncementHandler = std::function<void(QWidget* window, const QString& text)>;
+AnnouncementHandler setAnnouncementHandler(AnnouncementHandler handler);
+
+}  // namespace runtime

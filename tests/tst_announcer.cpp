@@ -1,0 +1,86 @@
+// The real announcer on a real accessibility bridge (X11 and AT-SPI, started by
+// desktop_session.sh): every announcement reaches the bridge as a notification that
+// shows with the news as its name, repeats included, whatever has the focus, and
+// nothing is drawn for it.
+#include <QAccessible>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "game_harness.h"
+
+namespace {
+
+// The notifications that reach the bridge, as "window: name".
+QStringList& heard() {
+    static QStringList notes;
+    return notes;
+}
+
+void listen(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow) {
+        return;
+    }
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (face && face->role() == QAccessible::Notification) {
+        heard() << event->object()->parent()->objectName() + ": " + face->text(QAccessible::Name);
+    }
+}
+
+}  // namespace
+
+class Announcer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { heard().clear(); }
+    void newsReachesTheBridgeAsANotification();
+    void aPressIsHeardWhateverHasTheFocus();
+};
+
+void Announcer::initTestCase() {
+    // The bridge connects once the application has met the accessibility bus.
+    QWidget window;
+    window.show();
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "the accessibility bridge never became active (no AT-SPI bus?)",
+                              10000);
+    QAccessible::installUpdateHandler(listen);
+}
+
+void Announcer::newsReachesTheBridgeAsANotification() {
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* button = new QPushButton(QStringLiteral("Next Ball"), &window);
+    window.show();
+    QVERIFY(activate(&window));
+    button->setFocus();
+    const QPixmap before = window.grab();
+
+    runtime::announce(&window, QStringLiteral("Out!"));
+    runtime::announce(&window, QStringLiteral("Out!"));
+    runtime::announce(&window, QStringLiteral("<b>Nepal</b> & co"));
+    QCOMPARE(heard(), QStringList({"window: Out!", "window: Out!", "window: <b>Nepal</b> & co"}));
+    QCOMPARE(QApplication::focusWidget(), button);
+    // Nothing to see: the notification takes no room and the window looks the same.
+    QWidget* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
+    QVERIFY(notification);
+    QVERIFY(notification->geometry().isEmpty());
+    QCOMPARE(window.grab().toImage(), before.toImage());
+}
+
+// Through the game's own screens: the over reaches the bridge while the focus stays on
+// the aggression bar.
+void Announcer::aPressIsHeardWhateverHasTheFocus() {
+    Game game;
+    runtime::setAnnouncementHandler({});  // the real announcer, not the recording
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    screens::frmCMatch& first = game.firstInnings();
+    first.hsc1->setFocus();
+    scriptOver(game.draws, 1, 2, rules::kOutFate);
+    first.cmdPrint->click();
+    QCOMPARE(heard(), QStringList{"frmCMatch: Out! 2 for 1 after 1 over, 2 an over."});
+    QCOMPARE(first.focusWidget(), first.hsc1);
+}
+
+QTEST_MAIN(Announcer)
+#include "tst_announcer.moc"
