@@ -64,25 +64,26 @@ int main(int argc, char* argv[]) {
     screens::frmCMain& setup = game.setup.use();
     bool ok = save(&setup, path("setup"));
 
-    // India bat first over five overs at level 2, with an out and a no ball.
+    // India bat first over five overs at level 3, with an out in the third.
     setup.cboO->setCurrentText(QStringLiteral("5"));
-    const int firstOvers[][2] = {{4, 1}, {6, 2}, {3, 5}, {5, 1}, {3, 4}, {6, 1}};
+    const int firstOvers[][2] = {{11, 1}, {9, 1}, {8, 2}, {10, 1}, {7, 4}};
     for (const auto& [runs, fate] : firstOvers) {
-        draws.plan(2, runs, fate);
+        draws.plan(3, runs, fate);
     }
     setup.cmdOK->click();
     screens::frmCMatch& first = game.firstInnings.use();
-    first.hsc1->setValue(2);
+    first.hsc1->setValue(3);
     for (int i = 0; i < 3; ++i) {
         first.cmdPrint->click();
     }
     ok &= save(&first, path("first-innings"));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         first.cmdPrint->click();
     }
 
-    // Australia chase at level 3 and pass the target in their fourth over.
-    const int chaseOvers[][2] = {{8, 1}, {11, 2}, {7, 4}, {9, 1}};
+    // Australia chase 45 at level 3: a wide in the third over leaves the rate at 32 in
+    // 3 overs, "10.67", and they pass the target in their fifth.
+    const int chaseOvers[][2] = {{11, 1}, {11, 1}, {10, 3}, {9, 1}, {8, 1}};
     for (const auto& [runs, fate] : chaseOvers) {
         draws.plan(3, runs, fate);
     }
@@ -92,7 +93,9 @@ int main(int argc, char* argv[]) {
         chase.cmdPrint->click();
     }
     ok &= save(&chase, path("chase"));
-    chase.cmdPrint->click();
+    for (int i = 0; i < 2; ++i) {
+        chase.cmdPrint->click();
+    }
     ok &= save(&game.result.use(), path("result"));
     return ok ? 0 : 1;
 }
