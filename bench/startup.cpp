@@ -1,7 +1,8 @@
 // Start-up and memory of the game against a bare Qt 6 Widgets window, on a real X
 // server: from exec to the first paint of the window, and the peak resident memory at
 // that moment. Runs the two alternately and prints medians and their ratio as rows of
-// a Markdown table. Usage: startup GAME BARE [RUNS]
+// a Markdown table. Usage: startup GAME BARE [RUNS [LABEL]]; LABEL is added to the
+// rows' names (scripts/bench runs it again with an accessibility bridge active).
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,10 +107,11 @@ double median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: startup GAME BARE [RUNS]\n", stderr);
+        std::fputs("usage: startup GAME BARE [RUNS [LABEL]]\n", stderr);
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    const char* label = argc > 4 ? argv[4] : "";
     std::string display;
     const pid_t server = startXServer(&display);
     if (server < 0) {
@@ -143,12 +145,12 @@ int main(int argc, char* argv[]) {
     const double gameTime = median(times[0]), bareTime = median(times[1]);
     const double gameMemory = median(memory[0]), bareMemory = median(memory[1]);
     std::printf(
-        "| Start-up, exec to first paint (median of %d) | %.1f ms | %.1f ms | %.2f | at most 1.10 "
-        "|\n",
-        runs, gameTime, bareTime, gameTime / bareTime);
+        "| Start-up, exec to first paint%s (median of %d) | %.1f ms | %.1f ms | %.2f | at most "
+        "1.10 |\n",
+        label, runs, gameTime, bareTime, gameTime / bareTime);
     std::printf(
-        "| Peak resident memory, window shown (median of %d) | %.1f MiB | %.1f MiB | %.2f | at "
+        "| Peak resident memory, window shown%s (median of %d) | %.1f MiB | %.1f MiB | %.2f | at "
         "most 1.10 |\n",
-        runs, gameMemory, bareMemory, gameMemory / bareMemory);
+        label, runs, gameMemory, bareMemory, gameMemory / bareMemory);
     return 0;
 }

@@ -1,10 +1,8 @@
 #include "screen_window.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -47,28 +45,19 @@ void ScreenWindow::setDefaultButton(QPushButton* button) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, button, [this, button] {
-            if (!enterPickedFromList_) {
+            if (!listJustClosed_) {
                 button->click();
             }
         });
     }
 }
 
-void ScreenWindow::keepEnterInList(QComboBox* box) {
-    box->view()->installEventFilter(this);
-}
-
-bool ScreenWindow::eventFilter(QObject*, QEvent* event) {
-    // The list's view only has keys while the list is open.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !enterPickedFromList_) {
-            // Until this key press has been handled to its end.
-            enterPickedFromList_ = true;
-            QTimer::singleShot(0, this, [this] { enterPickedFromList_ = false; });
-        }
+void ScreenWindow::listClosed() {
+    if (!listJustClosed_) {
+        // Until the key press that closed it has been handled to its end.
+        listJustClosed_ = true;
+        QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
     }
-    return false;
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -23,6 +22,11 @@ public:
     // close step, so that the next use builds it afresh.
     void setClosedNotice(std::function<void()> notice) { closedNotice_ = std::move(notice); }
 
+    // An open list of the window has just closed. Enter that picks from an open list
+    // does nothing more: the list takes the key first and closes, and the default
+    // button would then take the same key too.
+    void listClosed();
+
 protected:
     // Close step, run when the window is closed.
     virtual void Form_Unload() {}
@@ -31,11 +35,6 @@ protected:
     // top-level widget has no default button of its own; a dialog would also close
     // on Escape.)
     void setDefaultButton(QPushButton* button);
-
-    // Enter in the box's open list picks the entry and does nothing more: the list
-    // takes the key first and closes, and the default button would then take it too.
-    void keepEnterInList(QComboBox* box);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs the handler for each press of the button while this window is shown. A press
     // queued before the window was hidden or closed reaches nothing: the player no
@@ -59,7 +58,7 @@ protected:
 
 private:
     std::function<void()> closedNotice_;
-    bool enterPickedFromList_ = false;
+    bool listJustClosed_ = false;
 };
 
 }  // namespace screens

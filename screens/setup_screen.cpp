@@ -19,10 +19,29 @@ namespace {
 const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
                                    QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("5")};
 
+// A drop-down of the setup screen. Its open list is as wide as its widest entry (worked
+// out as it opens, for the font it has then), and Enter in the open list only picks.
+class ChoiceBox final : public QComboBox {
+public:
+    explicit ChoiceBox(ScreenWindow* window) : QComboBox(window), window_(window) {}
+
+    void showPopup() override {
+        widenOpenList(this);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        window_->listClosed();
+    }
+
+private:
+    ScreenWindow* window_;
+};
+
 // A side's box: pick from the list or type any name, which is kept exactly as typed
 // (no completion from the list) and never added to it.
-QComboBox* addSideBox(QWidget* window, const char* name, int pick, const QRect& box) {
-    auto* sides = new QComboBox(window);
+QComboBox* addSideBox(ScreenWindow* window, const char* name, int pick, const QRect& box) {
+    auto* sides = new ChoiceBox(window);
     sides->setObjectName(QString::fromLatin1(name));
     sides->setEditable(true);
     sides->setInsertPolicy(QComboBox::NoInsert);
@@ -51,7 +70,7 @@ frmCMain::frmCMain(Screens& screens)
       cbot1(addSideBox(this, "cbot1", 0, twipsRect(360, 960, 1335, 315))),
       Cbot2(addSideBox(this, "Cbot2", 1, twipsRect(2280, 960, 1455, 315))),
       Lbl3(addLabel(this, "Lbl3", QStringLiteral("Overs"), twipsRect(360, 1680, 1335, 255))),
-      cboO(new QComboBox(this)),
+      cboO(new ChoiceBox(this)),
       cmdOK(new QPushButton(QStringLiteral("&Start"), this)),
       screens_(screens) {
     setPlainCaption(this, QStringLiteral("Quillaby"));
@@ -77,7 +96,6 @@ frmCMain::frmCMain(Screens& screens)
     }
     for (QComboBox* box : {cbot1, Cbot2, cboO}) {
         textFit_.add(box);
-        keepEnterInList(box);
     }
     textFit_.apply();
 

@@ -73,19 +73,6 @@ int neededWidth(QWidget* widget, const QStringList& texts) {
     return text + boxOverhead(static_cast<QComboBox*>(widget));
 }
 
-// The open list of a box, wide enough for its widest entry and the scroll bar it shows
-// when the entries outnumber its rows.
-void widenList(QComboBox* box) {
-    QAbstractItemView* list = box->view();
-    list->ensurePolished();
-    int width =
-        list->sizeHintForColumn(0) + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    if (box->count() > box->maxVisibleItems()) {
-        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    }
-    list->setMinimumWidth(width);
-}
-
 }  // namespace
 
 double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
@@ -102,6 +89,17 @@ double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
     return widest;
+}
+
+void widenOpenList(QComboBox* box) {
+    QAbstractItemView* list = box->view();
+    list->ensurePolished();
+    int width =
+        list->sizeHintForColumn(0) + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (box->count() > box->maxVisibleItems()) {
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    list->setMinimumWidth(width);
 }
 
 void TextFit::add(QLabel* label, QStringList texts) {
@@ -144,9 +142,6 @@ void TextFit::fit(const Control& control) {
         width = std::min(width, room);
     }
     widget->resize(std::max(width, control.tableWidth), widget->height());
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        widenList(box);
-    }
 }
 
 }  // namespace screens

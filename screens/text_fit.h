@@ -21,7 +21,7 @@ public:
     // A label and every text it can show. In a text, "0" stands for any digit: it is
     // measured as the font's widest one, so "0000" covers every four-digit total.
     void add(QLabel* label, QStringList texts);
-    // A side's box: its entries, and its open list as wide as the widest of them.
+    // A drop-down and its entries.
     void add(QComboBox* box);
 
     // Sizes every control added for the fonts it has now. Run once the window holds all
@@ -40,6 +40,10 @@ private:
 
     std::vector<Control> controls_;
 };
+
+// Makes a drop-down's open list as wide as its widest entry, with room for the scroll
+// bar it shows when the entries outnumber its rows.
+void widenOpenList(QComboBox* box);
 
 // The widest a text can be drawn in the font, with each "0" as the widest digit.
 double widestWidth(const QFontMetricsF& metrics, const QStringList& texts);
