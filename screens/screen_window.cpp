@@ -12,7 +12,7 @@ namespace screens {
 namespace {
 
 // Every window carries the game's icon, in each size the resources hold (the list is
-// in screens/CMakeLists.txt). The files are read only when a title bar asks for them.
+// in screens/CMakeLists.txt).
 const QIcon& gameIcon() {
     static const QIcon icon = [] {
         QIcon sizes;
@@ -35,7 +35,6 @@ const QIcon& gameIcon() {
 
 ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr, Qt::Window) {
     setObjectName(QString::fromLatin1(name));
-    setWindowIcon(gameIcon());
     resize(clientSize);
 }
 
@@ -58,6 +57,17 @@ void ScreenWindow::listClosed() {
         listJustClosed_ = true;
         QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
     }
+}
+
+void ScreenWindow::paintEvent(QPaintEvent* event) {
+    if (!iconAsked_) {
+        // Decoding the icon's sizes and handing them to the window system costs about a
+        // millisecond; the window is on screen first and gets its icon a moment later.
+        iconAsked_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(gameIcon()); }, Qt::QueuedConnection);
+    }
+    QWidget::paintEvent(event);
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {

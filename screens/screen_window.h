@@ -49,6 +49,7 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // A new desktop font sizes the controls afresh.
     void changeEvent(QEvent* event) override;
 
@@ -59,6 +60,7 @@ protected:
 private:
     std::function<void()> closedNotice_;
     bool listJustClosed_ = false;
+    bool iconAsked_ = false;
 };
 
 }  // namespace screens

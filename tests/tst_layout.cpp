@@ -142,7 +142,8 @@ void Layout::windows() {
     const QPixmap picture = screen->grab();
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), twips / 15 * ratio);
-    QVERIFY(!screen->windowIcon().isNull());
+    // The icon follows the window's first paint.
+    QTRY_VERIFY(!screen->windowIcon().isNull());
     const QList<QSize> iconSizes = screen->windowIcon().availableSizes();
     QCOMPARE(*std::max_element(iconSizes.begin(), iconSizes.end(),
                                [](QSize a, QSize b) { return a.width() < b.width(); }),
