@@ -1,19 +1,34 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "clock_seeded_random.h"
+#include "command_line.h"
 #include "first_paint.h"
 #include "screens.h"
 #include "setup_screen.h"
+#include "startup_failure.h"
 
 namespace {
 
-// Without a display Qt's platform plugin would abort with a core dump and a page of
-// advice; the player gets one sentence instead.
-void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+// What Qt says while it loads a platform. Without a display it would abort with a core
+// dump and a page of advice; the player gets one sentence that says which display was
+// tried and why it failed.
+std::vector<std::string>& qtSaid() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const std::string category = context.category ? context.category : "";
+    qtSaid().push_back((category.empty() ? "" : category + ": ") + message.toStdString());
     if (type == QtFatalMsg) {
-        std::fputs("Quillaby needs a desktop session: no display could be opened.\n", stderr);
+        const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+        const std::string wayland = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+        const std::string x = qEnvironmentVariable("DISPLAY").toStdString();
+        std::fputs(app::displayFailure({platform, wayland, x}, qtSaid()).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -21,10 +36,28 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Asked and answered before any display is opened, so they work without one.
+    const app::CommandLine commandLine = app::readCommandLine(argc, argv);
+    switch (commandLine.request) {
+        case app::Request::Help:
+            std::fputs(app::helpText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case app::Request::Version:
+            std::fputs(app::versionText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case app::Request::Refuse:
+            std::fprintf(stderr, "%s\n", commandLine.problem.c_str());
+            return 2;
+        case app::Request::Play:
+            break;
+    }
+
     const QtMessageHandler qtMessages = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessages);
-    // Ties the windows to the installed launcher, for its icon and name in task bars.
+    qtSaid().clear();
+    // Ties the windows to the installed launcher, for its icon and name in task bars
+    // (on Wayland, the app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillaby.Quillaby"));
     // The run ends when the setup window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -38,7 +38,7 @@ void runTimeError(const QString& what) {
     const QString report = QStringLiteral("Run-time error: %1").arg(what);
     std::fprintf(stderr, "quillaby: %s\n", report.toLocal8Bit().constData());
     std::fflush(stderr);
-    messageBox(QApplication::activeWindow(), report);
+    messageBox(nullptr, report);
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
 }

@@ -1,7 +1,8 @@
 // The game with its real message box, its real announcer and its real end of program,
 // playing a short script named on the command line, so that a test can watch how the
 // process ends. Every message box is answered with OK; every close of a game window is
-// logged. The script "by-keys" plays nothing itself: a player (or a test at the
+// logged. The script "windows" says how each window came up on the window system. The
+// script "by-keys" plays nothing itself: a player (or a test at the
 // keyboard) plays, every over scoring 1 with no event.
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -47,6 +49,7 @@ void pressNextBall(screens::Screens& game, int presses) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillaby.Quillaby"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString script = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
@@ -55,7 +58,9 @@ int main(int argc, char* argv[]) {
     QTimer answerBoxes;
     QObject::connect(&answerBoxes, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::printf("box %s: %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+            const QWindow* owner = box->windowHandle()->transientParent();
+            std::printf("box %s over %s: %s\n", qPrintable(box->windowTitle()),
+                        owner ? qPrintable(owner->title()) : "nothing", qPrintable(box->text()));
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -80,6 +85,20 @@ int main(int argc, char* argv[]) {
             setup.close();
         } else if (script == "close-setup-with-result-shown") {
             pressNextBall(game, 10);  // five overs a side, a tie on the overs
+            setup.close();
+        } else if (script == "windows") {
+            // The windows as the window system has them, once each has come up.
+            const auto report = [&](QWidget* window) {
+                const bool up = QTest::qWaitForWindowExposed(window);
+                std::printf("%s %s \"%s\" on %s\n", qPrintable(window->objectName()),
+                            up ? "shows" : "never showed",
+                            qPrintable(window->windowHandle()->title()),
+                            qPrintable(QGuiApplication::platformName()));
+            };
+            report(&setup);
+            report(&game.firstInnings.use());
+            pressNextBall(game, 10);  // five overs a side, a tie on the overs
+            report(&game.result.use());
             setup.close();
         } else if (script == "figure-not-a-number") {
             game.firstInnings.use().lblS->setText(QStringLiteral("x"));

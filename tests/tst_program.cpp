@@ -1,42 +1,250 @@
-// How the game's process ends: without a display, when the setup window closes, and
-// on a run-time error.
+// How the game's process meets the desktop: its command line, how it says that no
+// display could be opened (and which, and why), its windows on a real Wayland
+// compositor (weston, headless, started by the test), and how it ends: when the setup
+// window closes, and on a run-time error.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A display number nobody serves, from `first` up.
+int freeDisplay(int first) {
+    int number = first;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+        ++number;
+    }
+    return number;
+}
+
+bool waitForFile(const QString& path) {
+    for (int i = 0; i < 100 && !QFile::exists(path); ++i) {
+        QTest::qWait(100);
+    }
+    return QFile::exists(path);
+}
+
+void stop(QProcess& process) {
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+}  // namespace
 
 class Program : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void commandLine_data();
+    void commandLine();
     void withoutADisplay_data();
     void withoutADisplay();
+    void nativeOnWayland();
     void ending_data();
     void ending();
+
+private:
+    QProcessEnvironment desktop(const QStringList& variables) const;
+
+    QTemporaryDir runtime_;    // XDG_RUNTIME_DIR, where weston puts its socket
+    QTemporaryDir noWayland_;  // the game as a system without qt6-wayland has it
+    QProcess weston_, xServer_;
+    QString liveX_, deadX_;
+    const QString wayland_ = QStringLiteral("quillaby-test");
 };
 
+void Program::initTestCase() {
+    QVERIFY(runtime_.isValid() && noWayland_.isValid());
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // weston with its headless back end and software rendering: no GPU, no seat.
+    QProcessEnvironment westonEnv = QProcessEnvironment::systemEnvironment();
+    westonEnv.insert("XDG_RUNTIME_DIR", runtime_.path());
+    weston_.setProcessEnvironment(westonEnv);
+    weston_.setStandardErrorFile(runtime_.filePath("weston.log"));
+    weston_.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--idle-time=0",
+                             "--no-config", "--socket=" + wayland_});
+    QVERIFY2(weston_.waitForStarted() && waitForFile(runtime_.filePath(wayland_)),
+             qPrintable("weston (the Wayland compositor) did not come up; its log: " +
+                        runtime_.filePath("weston.log")));
+
+    const int live = freeDisplay(140);
+    liveX_ = QStringLiteral(":%1").arg(live);
+    deadX_ = QStringLiteral(":%1").arg(freeDisplay(live + 1));
+    xServer_.start("Xvfb", {liveX_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QVERIFY2(
+        xServer_.waitForStarted() && waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(live)),
+        "Xvfb (the X server) did not come up");
+
+    // Every plugin Qt has but the Wayland platform plugins, which qt6-wayland installs.
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
+    QDir copy(noWayland_.path());
+    QVERIFY(copy.mkpath("plugins/platforms"));
+    for (const QString& kind : plugins.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (kind != "platforms") {
+            QVERIFY(QFile::link(plugins.filePath(kind), copy.filePath("plugins/" + kind)));
+        }
+    }
+    for (const QString& platform : QDir(plugins.filePath("platforms")).entryList(QDir::Files)) {
+        if (!platform.contains("wayland")) {
+            QVERIFY(QFile::link(plugins.filePath("platforms/" + platform),
+                                copy.filePath("plugins/platforms/" + platform)));
+        }
+    }
+    QVERIFY(QFile::copy(QStringLiteral(QUILLABY_BINARY), copy.filePath("quillaby")));
+    QFile::setPermissions(copy.filePath("quillaby"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile conf(copy.filePath("qt.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins=" + copy.filePath("plugins").toUtf8() + "\n");
+}
+
+void Program::cleanupTestCase() {
+    stop(weston_);
+    stop(xServer_);
+}
+
+// The environment of a desktop session with just the given variables ("NAME=value",
+// with $LIVE_X, $DEAD_X and $WAYLAND standing for the test's displays).
+QProcessEnvironment Program::desktop(const QStringList& variables) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());
+    for (QString variable : variables) {
+        variable.replace("$LIVE_X", liveX_)
+            .replace("$DEAD_X", deadX_)
+            .replace("$WAYLAND", wayland_);
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    return env;
+}
+
 // clang-format off
-void Program::withoutADisplay_data() {
-    QTest::addColumn<QString>("display");
-    QTest::newRow("no display at all") << "";
-    QTest::newRow("a display nobody serves") << ":97";
+void Program::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    const QString version = QStringLiteral("quillaby " QUILLABY_VERSION "\n");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
+    QTest::newRow("after Qt's own options") << QStringList{"-platform", "xcb", "-style=fusion", "--version"}
+                                            << 0 << version << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "usage" << "";
+    QTest::newRow("an unknown option") << QStringList{"--overs=20"} << 2 << ""
+        << "quillaby: unknown option '--overs=20' (see quillaby --help)\n";
+    QTest::newRow("an argument") << QStringList{"India"} << 2 << ""
+        << "quillaby: unexpected argument 'India' (see quillaby --help)\n";
+    QTest::newRow("a Qt option without its value") << QStringList{"-style"} << 2 << ""
+        << "quillaby: option '-style' needs a value (see quillaby --help)\n";
 }
 // clang-format on
 
+// Answered without a display, and without opening a window where there is one.
+void Program::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    for (const QStringList& session : {QStringList{}, QStringList{"DISPLAY=$LIVE_X"}}) {
+        QProcess game;
+        game.setProcessEnvironment(
+            desktop(QStringList(session) << "QUILLABY_REPORT_FIRST_PAINT=1"));
+        game.start(QStringLiteral(QUILLABY_BINARY), arguments);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), exitCode);
+        const QString said = QString::fromLocal8Bit(game.readAllStandardOutput());
+        if (output == "usage") {
+            QVERIFY2(said.startsWith("Usage: quillaby [OPTION]...\n") && said.contains("--version"),
+                     qPrintable(said));
+        } else {
+            QCOMPARE(said, output);  // never "first paint": no window opened
+        }
+        QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), errors);
+    }
+}
+
+// clang-format off
+void Program::withoutADisplay_data() {
+    QTest::addColumn<QStringList>("session");
+    QTest::addColumn<bool>("withWaylandPlugin");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    const QString needs = QStringLiteral("Quillaby needs a desktop session: ");
+    QTest::newRow("no variables") << QStringList{} << true << 1
+        << needs + "neither WAYLAND_DISPLAY nor DISPLAY is set.\n";
+    QTest::newRow("a dead X display") << QStringList{"DISPLAY=$DEAD_X"} << true << 1
+        << needs + "the X display \"$DEAD_X\" could not be opened.\n";
+    QTest::newRow("a dead Wayland socket") << QStringList{"WAYLAND_DISPLAY=gone"} << true << 1
+        << needs + "the Wayland display \"gone\" could not be reached; no X display is set.\n";
+    QTest::newRow("a Wayland socket without the plugin") << QStringList{"WAYLAND_DISPLAY=$WAYLAND"}
+        << false << 1
+        << needs + "the Wayland display \"$WAYLAND\" needs Qt's Wayland platform plugin, which is "
+                   "missing (install the package qt6-wayland); no X display is set.\n";
+    QTest::newRow("a dead Wayland socket and a live X display")
+        << QStringList{"WAYLAND_DISPLAY=gone", "DISPLAY=$LIVE_X"} << true << 0 << "";
+}
+// clang-format on
+
+// One sentence that says which display was tried and why it failed, exit status 1 and
+// no core dump; where Qt can fall back to a live X display, the game starts.
 void Program::withoutADisplay() {
-    QFETCH(QString, display);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    if (!display.isEmpty()) {
-        env.insert("DISPLAY", display);
-    }
+    QFETCH(QStringList, session);
+    QFETCH(bool, withWaylandPlugin);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    said.replace("$DEAD_X", deadX_).replace("$WAYLAND", wayland_);
     QProcess game;
-    game.setProcessEnvironment(env);
-    game.start(QStringLiteral(QUILLABY_BINARY), {});
+    game.setProcessEnvironment(desktop(session << "QUILLABY_REPORT_FIRST_PAINT=1"));
+    game.start(
+        withWaylandPlugin ? QStringLiteral(QUILLABY_BINARY) : noWayland_.filePath("quillaby"), {});
     QVERIFY(game.waitForFinished(20000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
-    QCOMPARE(game.exitCode(), 1);
-    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()),
-             QStringLiteral("Quillaby needs a desktop session: no display could be opened.\n"));
+    QCOMPARE(game.exitCode(), exitCode);
+    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), said);
+    QCOMPARE(QString::fromLocal8Bit(game.readAllStandardOutput()),
+             exitCode == 0 ? QStringLiteral("first paint\n") : QString());
+}
+
+// The real windows natively on weston: each comes up with its caption, Start shows the
+// first innings, and the box is a child of the chase's window for the compositor
+// (xdg_toplevel.set_parent), as the protocol log shows.
+void Program::nativeOnWayland() {
+    QProcess probe;
+    probe.setProcessEnvironment(
+        desktop({"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=$WAYLAND", "WAYLAND_DEBUG=client"}));
+    probe.start(QStringLiteral(QUILLABY_PROBE), {"windows"});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()),
+             QStringLiteral("frmCMain shows \"Quillaby\" on wayland\n"
+                            "frmCMatch shows \"Quillaby - India's Innings\" on wayland\n"
+                            "box Tarnell over Quillaby - Australia's Innings: Overs Completed. "
+                            "Innings Over!\n"
+                            "frmCResult shows \"Quillaby - Match Results\" on wayland\n"
+                            "closed frmCMain\nscript done\nevent loop left with 0\n"));
+    const QString wire = QString::fromLocal8Bit(probe.readAllStandardError());
+    QVERIFY(wire.contains(".set_app_id(\"org.quillaby.Quillaby\")"));
+    QVERIFY(wire.contains(".set_title(\"Quillaby - India's Innings\")"));
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(xdg_toplevel@(\d+)\.set_title\("Tarnell"\))").match(wire);
+    QVERIFY2(box.hasMatch(), "the box never became a window of its own");
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(xdg_toplevel@%1\.set_parent\(xdg_toplevel@\d+\))")
+                                    .arg(box.captured(1)))
+                 .match(wire)
+                 .hasMatch(),
+             "the box has no parent window on Wayland");
 }
 
 // clang-format off
@@ -51,12 +259,12 @@ void Program::ending_data() {
     // The result window is open: its close step would close the innings, and must not run.
     QTest::newRow("setup closed with the result shown")
         << "close-setup-with-result-shown" << 0
-        << "box Tarnell: Overs Completed. Innings Over!\nclosed frmCMain\nscript done\n"
-           "event loop left with 0\n"
+        << "box Tarnell over Quillaby - Australia's Innings: Overs Completed. Innings Over!\n"
+           "closed frmCMain\nscript done\nevent loop left with 0\n"
         << "";
     QTest::newRow("a figure that is not a number")
         << "figure-not-a-number" << 1
-        << "box Tarnell: Run-time error: \"x\" is not a number\n"
+        << "box Tarnell over nothing: Run-time error: \"x\" is not a number\n"
         << "quillaby: Run-time error: \"x\" is not a number\n";
 }
 // clang-format on
@@ -66,10 +274,8 @@ void Program::ending() {
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, errors);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess probe;
-    probe.setProcessEnvironment(env);
+    probe.setProcessEnvironment(desktop({"QT_QPA_PLATFORM=offscreen"}));
     probe.start(QStringLiteral(QUILLABY_PROBE), {script});
     QVERIFY(probe.waitForFinished(20000));
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
@@ -79,5 +285,5 @@ void Program::ending() {
     QVERIFY2(stderrText.contains(errors), qPrintable(stderrText));
 }
 
-QTEST_APPLESS_MAIN(Program)
+QTEST_GUILESS_MAIN(Program)
 #include "tst_program.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What the command line asks for. The game has two options of its own; Qt's own
+// options (-platform NAME, -style NAME, …) are left for Qt to take.
+namespace app {
+
+enum class Request { Play, Help, Version, Refuse };
+
+struct CommandLine {
+    Request request = Request::Play;
+    std::string problem;  // with Refuse: the one line that says why
+};
+
+CommandLine readCommandLine(int argc, char* argv[]);
+
+// The texts --help and --version print.
+std::string helpText();
+std::string versionText();
+
+}  // namespace app
