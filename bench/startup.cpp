@@ -44,7 +44,9 @@ pid_t startXServer(std::string* display) {
         *display = name;
         const pid_t server = fork();
         if (server == 0) {
-            freopen("/dev/null", "w", stderr);
+            if (!freopen("/dev/null", "w", stderr)) {
+                _exit(127);
+            }
             execlp("Xvfb", "Xvfb", display->c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
                    "tcp", static_cast<char*>(nullptr));
             _exit(127);
@@ -72,7 +74,9 @@ bool measure(const char* program, const std::string& display, Run* run) {
         dup2(output[1], STDOUT_FILENO);
         close(output[0]);
         close(output[1]);
-        freopen("/dev/null", "w", stderr);
+        if (!freopen("/dev/null", "w", stderr)) {
+            _exit(127);
+        }
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QUILLABY_REPORT_FIRST_PAINT", "1", 1);

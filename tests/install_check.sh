@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds its Debian package, unpacks that
-# into a scratch root, and checks that each puts the game, its launcher, its icon and
-# its metainfo where desktops look for them, and that the validators accept them.
+# into a scratch root, and checks that each puts the game, its launcher, its icon, its
+# metainfo, its manual page and its changelog where desktops and Debian look for them,
+# that the validators accept them, and that Debian's lintian finds no error or warning
+# in the package.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 id=org.quillaby.Quillaby
+version=$("$build/app/quillaby" --version | cut -d' ' -f2)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 check_tree() {
     local usr=$1
     echo "checking $usr"
-    test -x "$usr/bin/quillaby"
+    test -x "$usr/games/quillaby"
     local launcher="$usr/share/applications/$id.desktop"
     desktop-file-validate "$launcher"
     grep -qx "Exec=quillaby" "$launcher"
     grep -qx "Icon=$id" "$launcher"
+    # X11 desktops match the windows (WM_CLASS "quillaby") to the launcher by this.
+    grep -qx "StartupWMClass=quillaby" "$launcher"
     appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
         "$usr/share/metainfo/$id.metainfo.xml"
@@ -26,6 +31,15 @@ check_tree() {
         [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')" = \
           "$(printf '%08x%08x' "$size" "$size")" ]
     done
+    # The manual page renders without a warning, as man-db renders it for lintian.
+    local page="$usr/share/man/man6/quillaby.6.gz"
+    local warnings
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "the manual page warns: $warnings"; return 1; }
+    zcat "$page" | grep -q '^\.SH EXIT STATUS'
+    zcat "$usr/share/doc/quillaby/changelog.gz" | head -n 1 | grep -q "^quillaby ($version)"
+    grep -q "^License: GPL-3.0-or-later" "$usr/share/doc/quillaby/copyright"
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
@@ -39,4 +53,14 @@ grep -q "libqt6widgets6" <<<"$depends"
 grep -q "libc6" <<<"$depends"
 dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr"
+grep -q "qt6-wayland" <<<"$(dpkg-deb -f "$deb" Recommends)"
+
+# Debian's own checker, at its most exacting: no error and no warning.
+report=$(lintian -EvIL +pedantic --info --no-tag-display-limit "$deb" 2>&1)
+tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
+echo "lintian: ${tags:-no tags}"
+if grep -qE '^[EW]: ' <<<"$tags"; then
+    echo "lintian found errors or warnings in the package"
+    exit 1
+fi
 echo "install and package checks passed"
