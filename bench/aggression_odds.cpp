@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How each aggression level pays: a million overs per level through the real over
 // step and the real random source, beside the figures that follow exactly from the
 // rules. Prints a Markdown table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline for start-up and memory: a bare Qt 6 Widgets program that opens one
 // window with the same kinds of controls as the game's setup window.
 #include <QApplication>

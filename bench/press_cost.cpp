@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a press of "Next Ball" costs the player: from the Enter key event to the
 // scoreboard's labels showing the over, in-process on the offscreen platform, against
 // a bare window whose Enter shortcut clicks a button that writes six labels.

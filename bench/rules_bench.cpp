@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match rules alone, with the real random source: one over step, and a whole
 // 50-over match (first innings, then the chase to its end), against the floor of
 // every over, its two clock readings. Prints Google Benchmark's report, then a row

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and memory of the game against a bare Qt 6 Widgets window, on a real X
 // server: from exec to the first paint of the window, and the peak resident memory at
 // that moment. Runs the two alternately and prints medians and their ratio as rows of

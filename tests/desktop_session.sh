@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillaby developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a desktop session of its own, as assistive tools see one: a
 # real X server (Xvfb), a private D-Bus session bus and the AT-SPI accessibility bus.
 # Usage: desktop_session.sh COMMAND [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game with its real message box, its real announcer and its real end of program,
 // playing a short script named on the command line, so that a test can watch how the
 // process ends. Every message box is answered with OK; every close of a game window is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillaby developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and builds its Debian package, unpacks that
 # into a scratch root, and checks that each puts the game, its launcher, its icon, its
 # metainfo, its manual page and its changelog where desktops and Debian look for them,

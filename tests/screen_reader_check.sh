@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quillaby developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short match by ear: Orca, Debian's screen reader, listens to the game in a desktop
 # session of its own (desktop_session.sh) while a five-over match is played with the
 # keyboard alone (xdotool through the X server), and what Orca says is checked for an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told: each figure as the board shows it, described by its
 // heading; the aggression bar as a value from 1 to 3; the result sentence and the
 // message box as text; and the announcements of every over, the chase and the result.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real announcer on a real accessibility bridge (X11 and AT-SPI, started by
 // desktop_session.sh): every announcement reaches the bridge as a notification that
 // shows with the news as its name, repeats included, whatever has the focus, and

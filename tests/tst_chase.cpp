@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chase through the real second-innings screen: how each over ends it, what the
 // player is told, and the sentence the result screen is left with.
 #include <QComboBox>

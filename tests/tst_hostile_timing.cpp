@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input that arrives at awkward moments: a queue of presses that outlasts the innings,
 // input while a message box is open, and a window closed while another screen reads
 // it. Run under the sanitizer build as well, where a dangling screen would show.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two innings screens through their real widgets, and a first innings played at
 // the keyboard up to the hand-over to the chase.
 #include <QComboBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control of every window at its place, in logical pixels (twips / 15), every
 // text a control can hold shown whole, and the windows drawn at the screen's full
 // resolution. CTest runs this at device pixel ratios of 1, 1.25, 1.5 and 2

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which windows exist and which are shown as a run goes from match to match, and what
 // each keeps or loses on the way.
 #include <QComboBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real message box: its caption, its one OK button, that nothing else in the game
 // takes input while it is open, that it belongs to the window it speaks for, and that
 // one box serves every prompt of the run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How figures become label texts and back: the texts the player reads and the texts
 // the innings ends compare.
 #include <QtTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the game's process meets the desktop: its command line, how it says that no
 // display could be opened (and which, and why), its windows on a real Wayland
 // compositor (weston, headless, started by the test), and how it ends: when the setup

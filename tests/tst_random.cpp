@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real random source: every runs value and fate value comes up as often as the
 // rules say, and an over's fate is independent of its runs, also when every reseed
 // sees the same clock reading.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random games through the real widgets, checked after every action against a
 // reference model written from the rules. Each sequence of actions comes from its own
 // seed; a failure prints it, and

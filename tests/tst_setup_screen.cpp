@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The setup screen through its real widgets: what it shows, how the keyboard reaches
 // it, and what typed names do.
 #include <QAbstractItemView>

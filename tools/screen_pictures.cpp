@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every screen, in the states a player sees, to PNG files through the real
 // widgets, offscreen. Usage: screen_pictures DIR [RATIO]; RATIO 2 renders for a
 // high-DPI screen (file names then end in @2x).
