@@ -26,7 +26,7 @@ const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"), Q
 // out as it opens, for the font it has then), and Enter in the open list only picks.
 class ChoiceBox final : public QComboBox {
 public:
-    explicit ChoiceBox(ScreenWindow* window) : QComboBox(window), window_(window) {}
+    using QComboBox::QComboBox;
 
     void showPopup() override {
         widenOpenList(this);
@@ -34,11 +34,11 @@ public:
     }
     void hidePopup() override {
         QComboBox::hidePopup();
-        window_->listClosed();
+        // A closing window hides its lists too, when it is a window no longer.
+        if (auto* screen = qobject_cast<ScreenWindow*>(window())) {
+            screen->listClosed();
+        }
     }
-
-private:
-    ScreenWindow* window_;
 };
 
 // A side's box: pick from the list or type any name, which is kept exactly as typed

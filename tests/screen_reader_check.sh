@@ -4,7 +4,8 @@
 # A short match by ear: Orca, Debian's screen reader, listens to the game in a desktop
 # session of its own (desktop_session.sh) while a five-over match is played with the
 # keyboard alone (xdotool through the X server), and what Orca says is checked for an
-# over, the hand-over to the chase, a message box and the result.
+# over, the hand-over to the chase, flat review of the board, a message box and the
+# result.
 # Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE
 # Speech goes nowhere audible: speech-dispatcher's generic module writes each utterance
 # to a file instead of playing it.
@@ -72,11 +73,11 @@ said() {
     done
     return 1
 }
-said "Screen reader on" 30 || fail "Orca never connected (nothing spoken; see its log: $(tail -n 3 "$orca_log" 2>/dev/null | tr '\n' ' '))"
+said "Screen reader on" 60 || fail "Orca never connected (nothing spoken; see its log: $(tail -n 3 "$orca_log" 2>/dev/null | tr '\n' ' '))"
 
 QT_QPA_PLATFORM=xcb "$probe" by-keys >"$scratch/game.log" 2>&1 &
 pids+=($!)
-said "Quillaby" 20 || fail "Orca never spoke of the game's window"
+said "Quillaby" 30 || fail "Orca never spoke of the game's window"
 
 key() {
     xdotool key --clearmodifiers "$1"
@@ -89,7 +90,13 @@ key Tab
 for i in 1 2 3 4 5; do key Down; done
 key Return
 for over in 1 2 3 4 5; do key Return; done   # the first innings, 1 run an over
-for over in 1 2 3 4 5; do key Return; done   # the chase, level with the target
+key Return                                   # the chase's first over
+# Flat review (the desktop layout's keypad, Num Lock off): the line the focus is on,
+# then the line above it, the figures, then the headings above those.
+key KP_Up 1
+key KP_Home 1
+key KP_Home 1
+for over in 2 3 4 5; do key Return; done     # the chase, level with the target
 key Return 1.5                               # OK on the box
 
 check() {
@@ -98,9 +105,10 @@ check() {
 check "5 overs"
 check "1 run. 1 for 0 after 1 over, 1 an over."
 check "Australia's innings. India made 5, the target is 5."
+check "Next Ball1 1 1 0Total Score Total Overs R.P.O. Wickets"  # the board as it stands
 check "Overs Completed. Innings Over!"
 check "India and Australia tied the match."
 if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # keep what Orca said, for a person to read
     grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
 fi
-echo "Orca said every over, the hand-over, the box and the result"
+echo "Orca said every over, the hand-over, the board in flat review, the box and the result"

@@ -225,8 +225,11 @@ void Program::withoutADisplay() {
 // (xdg_toplevel.set_parent), as the protocol log shows.
 void Program::nativeOnWayland() {
     QProcess probe;
-    probe.setProcessEnvironment(
-        desktop({"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=$WAYLAND", "WAYLAND_DEBUG=client"}));
+    // Qt's Wayland plugin leaves a few hundred bytes of libwayland-client's behind at
+    // exit, and is unloaded by then, so a leak check (in the sanitizer build) could
+    // neither blame nor pass over them; the other scripts keep theirs.
+    probe.setProcessEnvironment(desktop({"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=$WAYLAND",
+                                         "WAYLAND_DEBUG=client", "ASAN_OPTIONS=detect_leaks=0"}));
     probe.start(QStringLiteral(QUILLABY_PROBE), {"windows"});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitCode(), 0);
