@@ -8,24 +8,8 @@
 # one line, and fails.
 set -euo pipefail
 
-pids=()
-scratch=$(mktemp -d)
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap stop_all EXIT
-
-fail() {
-    echo "desktop session: $*" >&2
-    exit 1
-}
+who="desktop session"
+source "$(dirname "$0")/processes.sh"
 
 # Waits up to 10 s for a file (a socket, a written address) to appear.
 wait_for() {

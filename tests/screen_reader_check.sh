@@ -12,24 +12,8 @@
 set -euo pipefail
 probe=$1
 
-pids=()
-scratch=$(mktemp -d)
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap stop_all EXIT
-
-fail() {
-    echo "screen reader check: $*" >&2
-    exit 1
-}
+who="screen reader check"
+source "$(dirname "$0")/processes.sh"
 
 # Everything Orca and speech-dispatcher keep goes to the scratch folder.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
