@@ -41,7 +41,11 @@ CONF
 speech-dispatcher -s -t 0 -C "$speechd" >"$scratch/speechd.log" 2>&1 &
 pids+=($!)
 
-# Orca with its own settings, logging everything it says.
+# Orca with its own settings, logging everything it says. Orca runs once per user and
+# refuses to start beside another.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    fail "another Orca is running for this user, and Orca will not start beside it"
+fi
 orca_log="$scratch/orca.log"
 mkdir -p "$scratch/orca"
 orca -u "$scratch/orca" --debug-file "$orca_log" >"$scratch/orca.out" 2>&1 &
@@ -57,7 +61,8 @@ said() {
     done
     return 1
 }
-said "Screen reader on" 60 || fail "Orca never connected (nothing spoken; see its log: $(tail -n 3 "$orca_log" 2>/dev/null | tr '\n' ' '))"
+said "Screen reader on" 60 ||
+    fail "Orca never connected (nothing spoken; it said: $(tail -n 3 "$scratch/orca.out" "$orca_log" 2>/dev/null | tr '\n' ' '))"
 
 QT_QPA_PLATFORM=xcb "$probe" by-keys >"$scratch/game.log" 2>&1 &
 pids+=($!)
