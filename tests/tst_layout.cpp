@@ -116,6 +116,7 @@ private slots:
     void openListsShowWholeEntries();
     void controlsDoNotOverlap_data();
     void controlsDoNotOverlap();
+    void aNewDesktopFontSizesTheControlsAgain();
 };
 
 // clang-format off
@@ -358,6 +359,27 @@ void Layout::controlsDoNotOverlap() {
                 qPrintable(controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
         }
     }
+}
+
+// A desktop can change its font while the game runs: the controls grow for the larger
+// font, and come back when it goes.
+void Layout::aNewDesktopFontSizesTheControlsAgain() {
+    Game game;
+    screens::frmCMain& setup = game.setup();
+    setup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&setup));
+    const int platformWidth = setup.cbot1->width();
+    {
+        DesktopFont larger(11);
+        QApplication::processEvents();
+        QVERIFY(setup.cbot1->width() > platformWidth);
+        for (const char* side : {"South Africa", "New Zealand", "Bangladesh"}) {
+            const QString cut = cutText(setup.cbot1, side);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+    }
+    QApplication::processEvents();
+    QCOMPARE(setup.cbot1->width(), platformWidth);
 }
 
 QTEST_MAIN(Layout)
