@@ -24,9 +24,8 @@ std::vector<std::string>& qtSaid() {
     return messages;
 }
 
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const std::string category = context.category ? context.category : "";
-    qtSaid().push_back((category.empty() ? "" : category + ": ") + message.toStdString());
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    qtSaid().push_back(message.toStdString());
     if (type == QtFatalMsg) {
         const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
         const std::string wayland = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();

@@ -68,16 +68,7 @@ int boxOverhead(const QComboBox* box) {
     return box->width() - field.width() + lineEditMargins;
 }
 
-int neededWidth(QWidget* widget, const QStringList& texts) {
-    const int text = wholePixels(widestWidth(QFontMetricsF(widget->font()), texts));
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return text + labelOverhead(label);
-    }
-    return text + boxOverhead(static_cast<QComboBox*>(widget));
-}
-
-}  // namespace
-
+// The widest a text can be drawn in the font, with each "0" as the widest digit.
 double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
     QChar widestDigit = QLatin1Char('0');
     for (char digit = '1'; digit <= '9'; ++digit) {
@@ -93,6 +84,16 @@ double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
     }
     return widest;
 }
+
+int neededWidth(QWidget* widget, const QStringList& texts) {
+    const int text = wholePixels(widestWidth(QFontMetricsF(widget->font()), texts));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return text + labelOverhead(label);
+    }
+    return text + boxOverhead(static_cast<QComboBox*>(widget));
+}
+
+}  // namespace
 
 void widenOpenList(QComboBox* box) {
     QAbstractItemView* list = box->view();

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QComboBox;
-class QFontMetricsF;
 class QLabel;
 class QWidget;
 
@@ -47,8 +46,5 @@ private:
 // Makes a drop-down's open list as wide as its widest entry, with room for the scroll
 // bar it shows when the entries outnumber its rows.
 void widenOpenList(QComboBox* box);
-
-// The widest a text can be drawn in the font, with each "0" as the widest digit.
-double widestWidth(const QFontMetricsF& metrics, const QStringList& texts);
 
 }  // namespace screens
