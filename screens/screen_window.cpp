@@ -4,10 +4,10 @@
 #include "screen_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDirIterator>
 #include <QIcon>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace screens {
@@ -43,15 +43,24 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr
 
 void ScreenWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, button, [this, button] {
-            if (!listJustClosed_) {
-                button->click();
-            }
-        });
+    defaultButton_ = button;
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter and Return reach the window once the focused control has passed them on,
+    // and after the accessibility bridge has seen them, as in Qt's own dialogs: a
+    // screen reader's own keys (keypad Enter is Orca's "where am I") are the screen
+    // reader's, and never press a button behind its back.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = event->modifiers() == Qt::NoModifier ||
+                       (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (enter && plain && defaultButton_ && !listJustClosed_) {
+        if (defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+            defaultButton_->click();
+        }
+        return;
     }
+    QWidget::keyPressEvent(event);
 }
 
 void ScreenWindow::listClosed() {

@@ -34,10 +34,11 @@ protected:
     // Close step, run when the window is closed.
     virtual void Form_Unload() {}
 
-    // Enter and Return press this button from any control of the window. (A plain
-    // top-level widget has no default button of its own; a dialog would also close
-    // on Escape.)
+    // Enter and Return press this button from any control of the window that does not
+    // take them itself. (A plain top-level widget has no default button of its own; a
+    // dialog would also close on Escape.)
     void setDefaultButton(QPushButton* button);
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Runs the handler for each press of the button while this window is shown. A press
     // queued before the window was hidden or closed reaches nothing: the player no
@@ -62,6 +63,7 @@ protected:
 
 private:
     std::function<void()> closedNotice_;
+    QPushButton* defaultButton_ = nullptr;
     bool listJustClosed_ = false;
     bool iconAsked_ = false;
 };

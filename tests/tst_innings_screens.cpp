@@ -154,6 +154,7 @@ void InningsScreens::nextBallKeys_data() {
     QTest::addColumn<int>("modifiers");
     QTest::newRow("Return") << int(Qt::Key_Return) << 0;
     QTest::newRow("Enter") << int(Qt::Key_Enter) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     QTest::newRow("Space") << int(Qt::Key_Space) << 0;
     QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier);
     QTest::newRow("click") << 0 << 0;
@@ -173,7 +174,7 @@ void InningsScreens::nextBallKeys() {
         QVERIFY(pressKey(&innings, Qt::Key(key), Qt::KeyboardModifiers(modifiers)));
     }
     QTRY_COMPARE(presses.count(), 1);
-    QTest::qWait(modifiers ? 200 : 0);  // an access key's click comes a moment later
+    QTest::qWait(modifiers == Qt::AltModifier ? 200 : 0);  // an access key's click comes later
     QCOMPARE(presses.count(), 1);
     QCOMPARE(figures(innings), QStringList({"3", "3", "1", "3", "0"}));
 }
