@@ -42,18 +42,33 @@ const char* endingPrompt(ChaseEnding ending) {
     return "You won. Match Over!";
 }
 
+Result result(ChaseEnding ending, const Chase& chase) {
+    if (ending == ChaseEnding::TargetPassed) {
+        return {ResultKind::SecondSideWins, runtime::numberToText(chase.wicketsInHand)};
+    }
+    if (chase.total == chase.target) {
+        return {ResultKind::Tie, {}};
+    }
+    return {ResultKind::FirstSideWins, runtime::numberToText(chase.target - chase.total)};
+}
+
 std::string resultSentence(ChaseEnding ending, const Chase& chase, std::string_view battingFirst,
                            std::string_view battingSecond) {
+    const Result decided = result(ending, chase);
     std::string sentence;
-    if (ending == ChaseEnding::TargetPassed) {
-        sentence.append(battingSecond).append(" defeated ").append(battingFirst).append(" by ");
-        sentence.append(runtime::numberToText(chase.wicketsInHand)).append(" wickets. ");
-    } else if (chase.total == chase.target) {
-        sentence.append(battingFirst).append(" and ").append(battingSecond);
-        sentence.append(" tied the match. ");
-    } else {
-        sentence.append(battingFirst).append(" defeated ").append(battingSecond).append(" by ");
-        sentence.append(runtime::numberToText(chase.target - chase.total)).append(" runs. ");
+    switch (decided.kind) {
+        case ResultKind::SecondSideWins:
+            sentence.append(battingSecond).append(" defeated ").append(battingFirst);
+            sentence.append(" by ").append(decided.margin).append(" wickets. ");
+            break;
+        case ResultKind::Tie:
+            sentence.append(battingFirst).append(" and ").append(battingSecond);
+            sentence.append(" tied the match. ");
+            break;
+        case ResultKind::FirstSideWins:
+            sentence.append(battingFirst).append(" defeated ").append(battingSecond);
+            sentence.append(" by ").append(decided.margin).append(" runs. ");
+            break;
     }
     return sentence;
 }

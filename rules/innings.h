@@ -51,6 +51,15 @@ ChaseEndings judgeChase(const Chase& chase);
 // The message box prompt for an ending.
 const char* endingPrompt(ChaseEnding ending);
 
+// How an ending decides the match, and by how much: runs the chase was short, wickets
+// it had in hand, or nothing for a tie. The margin is the number's own text.
+enum class ResultKind { FirstSideWins, SecondSideWins, Tie };
+struct Result {
+    ResultKind kind;
+    std::string margin;
+};
+Result result(ChaseEnding ending, const Chase& chase);
+
 // The result sentence for an ending, with the sides' names as they stand on the setup
 // screen. The side batting first wins by the runs it was short; the chasing side by
 // its wickets in hand; level totals are a tie.

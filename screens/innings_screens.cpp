@@ -3,10 +3,12 @@
 
 #include "innings_screens.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
+#include <algorithm>
 
+#include "aggression_bar.h"
 #include "announcer.h"
 #include "end_program.h"
 #include "figures.h"
@@ -22,51 +24,62 @@ namespace screens {
 
 namespace {
 
-QLabel* addHeading(QWidget* window, const char* name, const char* text, const QRect& box) {
-    QLabel* heading = addLabel(window, name, QString::fromLatin1(text), box);
+QLabel* addHeading(QWidget* window, const char* name, const QString& text, const QRect& box) {
+    QLabel* heading = addLabel(window, name, text, box);
     heading->setFont(arialFont(11.25, /*underline=*/true));
     return heading;
 }
 
 // A figure of the scoreboard. Screen readers read it as the board shows it (its name
 // is its text), and tell which figure it is by its heading, its description.
-QLabel* addFigure(QWidget* window, const char* name, const char* heading, const QString& text,
+QLabel* addFigure(QWidget* window, const char* name, const QString& heading, const QString& text,
                   const QRect& box) {
     QLabel* figure = addLabel(window, name, text, box);
-    figure->setAccessibleDescription(QString::fromLatin1(heading));
+    figure->setAccessibleDescription(heading);
     return figure;
 }
 
-QLabel* addScoreboardFigure(QWidget* window, const char* name, const char* heading,
+QLabel* addScoreboardFigure(QWidget* window, const char* name, const QString& heading,
                             const QString& text, const QRect& box) {
     QLabel* figure = addFigure(window, name, heading, text, box);
     figure->setFont(sansSerifFont(13.5));
     return figure;
 }
 
+// A whole number shown on the board, for a plural form ("1 over", "2 overs").
+int count(const QLabel* figure) {
+    return static_cast<int>(readFigure(figure));
+}
+
 }  // namespace
 
 InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& aggressionBox)
     : ScreenWindow(name, twipsSize(5580, 4065)),
-      Label1(addLabel(this, "Label1", QStringLiteral("Runs This Over"),
-                      twipsRect(960, 480, 1335, 375))),
-      txtMain(addScoreboardFigure(this, "txtMain", "Runs This Over", QString(),
+      //: Heading above the box that shows the latest over's runs or its event.
+      Label1(addLabel(this, "Label1", tr("Runs This Over"), twipsRect(960, 480, 1335, 375))),
+      txtMain(addScoreboardFigure(this, "txtMain", tr("Runs This Over"), QString(),
                                   twipsRect(1200, 840, 1215, 495))),
-      Label2(addHeading(this, "Label2", "Total Score", twipsRect(240, 1920, 1215, 375))),
-      Label3(addHeading(this, "Label3", "Total Overs", twipsRect(1440, 1920, 1215, 375))),
-      Label4(addHeading(this, "Label4", "R.P.O.", twipsRect(2640, 1920, 735, 255))),
-      Label5(addHeading(this, "Label5", "Wickets", twipsRect(3360, 1920, 1335, 255))),
-      lblS(addScoreboardFigure(this, "lblS", "Total Score", QStringLiteral("0"),
+      //: Heading of the innings' total runs on the scoreboard.
+      Label2(addHeading(this, "Label2", tr("Total Score"), twipsRect(240, 1920, 1215, 375))),
+      //: Heading of the overs bowled so far on the scoreboard.
+      Label3(addHeading(this, "Label3", tr("Total Overs"), twipsRect(1440, 1920, 1215, 375))),
+      //: Heading of the runs per over on the scoreboard; a short abbreviation (little room).
+      Label4(addHeading(this, "Label4", tr("R.P.O."), twipsRect(2640, 1920, 735, 255))),
+      //: Heading of the wickets fallen on the scoreboard.
+      Label5(addHeading(this, "Label5", tr("Wickets"), twipsRect(3360, 1920, 1335, 255))),
+      lblS(addScoreboardFigure(this, "lblS", tr("Total Score"), QStringLiteral("0"),
                                twipsRect(600, 2400, 615, 495))),
-      lblM(addScoreboardFigure(this, "lblM", "Total Overs", QStringLiteral("0"),
+      lblM(addScoreboardFigure(this, "lblM", tr("Total Overs"), QStringLiteral("0"),
                                twipsRect(1440, 2400, 735, 495))),
-      lblA(addScoreboardFigure(this, "lblA", "R.P.O.", QStringLiteral("0"),
+      lblA(addScoreboardFigure(this, "lblA", tr("R.P.O."), QStringLiteral("0"),
                                twipsRect(2520, 2400, 525, 495))),
-      lblW1(addScoreboardFigure(this, "lblW1", "Wickets", QStringLiteral("0"),
+      lblW1(addScoreboardFigure(this, "lblW1", tr("Wickets"), QStringLiteral("0"),
                                 twipsRect(3480, 2400, 375, 495))),
       lblW2(addLabel(this, "lblW2", QString(), twipsRect(4080, 2400, 495, 495))),
-      cmdPrint(new QPushButton(QStringLiteral("&Next Ball"), this)),
-      hsc1(new QScrollBar(Qt::Horizontal, this)),
+      //: The button that plays one over; keep the & before the letter N (Alt+N), or
+      //: add "(&N)" after the text where the script has no N.
+      cmdPrint(new QPushButton(tr("&Next Ball"), this)),
+      hsc1(new AggressionBar(this)),
       screens_(screens) {
     setPlainCaption(this, QStringLiteral("Quillaby - "));
     txtMain->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -78,16 +91,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     setDefaultButton(cmdPrint);
     onPress(cmdPrint, &InningsScreen::cmdPrint_Click);
 
-    hsc1->setObjectName(QStringLiteral("hsc1"));
-    hsc1->setAccessibleName(QStringLiteral("Aggression"));
     hsc1->setGeometry(aggressionBox);
-    hsc1->setRange(rules::kLowestAggression, rules::kHighestAggression);
-    hsc1->setValue(rules::kLowestAggression);
-    hsc1->setSingleStep(1);
-    hsc1->setPageStep(1);
-    // A horizontal bar's keys are inverted by default; Left and Down should lower.
-    hsc1->setInvertedControls(false);
-    hsc1->setFocusPolicy(Qt::StrongFocus);
 
     setTabOrder(cmdPrint, hsc1);
     cmdPrint->setFocus();
@@ -97,8 +101,8 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     for (QLabel* heading : {Label1, Label2, Label3, Label4, Label5}) {
         textFit_.add(heading, {heading->text()});
     }
-    textFit_.add(txtMain, {QStringLiteral("Out!"), QStringLiteral("No Ball!"),
-                           QStringLiteral("Wide Ball!"), QStringLiteral("00")});
+    textFit_.add(txtMain, {eventText(rules::OverEvent::Out), eventText(rules::OverEvent::NoBall),
+                           eventText(rules::OverEvent::Wide), QStringLiteral("00")});
     textFit_.add(lblS, {QStringLiteral("0000")});
     textFit_.add(lblM, {QStringLiteral("00")});
     textFit_.add(lblA, {QStringLiteral("00.00"), QStringLiteral("000.0")});
@@ -115,34 +119,79 @@ rules::Scoreboard InningsScreen::scoreboard() const {
 
 void InningsScreen::setBattingSide(const QString& side) {
     battingSide_ = side;
-    setPlainCaption(this, QStringLiteral("Quillaby - ") + side + QStringLiteral("'s Innings"));
+    //: The caption of an innings window; %1 is the batting side's name.
+    setPlainCaption(this, tr("Quillaby - %1's Innings").arg(side));
+}
+
+QString InningsScreen::eventText(rules::OverEvent event) {
+    switch (event) {
+        case rules::OverEvent::Out:
+            //: Shown in the over box when the over cost a wicket.
+            return tr("Out!");
+        case rules::OverEvent::NoBall:
+            //: Shown in the over box when the over was a no ball (played again).
+            return tr("No Ball!");
+        case rules::OverEvent::Wide:
+            //: Shown in the over box when the over was a wide (played again).
+            return tr("Wide Ball!");
+        case rules::OverEvent::None:
+            break;
+    }
+    return {};
 }
 
 QString InningsScreen::overNews() const {
     QString over = txtMain->text();
-    if (!over.endsWith(QLatin1Char('!'))) {  // runs rather than "Out!", "No Ball!", "Wide Ball!"
-        over += over == QLatin1String("1") ? QStringLiteral(" run.") : QStringLiteral(" runs.");
+    if (lastEvent_ == rules::OverEvent::None) {
+        //: Said after an over that brought runs and no event; %n is the runs.
+        over = tr("%n run(s).", nullptr, count(txtMain));
     }
-    const QString overs = lblM->text();
-    return QStringLiteral("%1 %2 for %3 after %4 %5, %6 an over.")
-        .arg(over, lblS->text(), lblW1->text(), overs,
-             overs == QLatin1String("1") ? QStringLiteral("over") : QStringLiteral("overs"),
-             lblA->text());
+    //: Said after each over: %1 is what the over brought ("3 runs." or an event such as
+    //: "Out!"), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per
+    //: over as the board shows it.
+    return tr("%1 %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM))
+        .arg(over, lblS->text(), lblW1->text(), lblA->text());
+}
+
+QString InningsScreen::boardNews() const {
+    //: Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n
+    //: the overs bowled, %4 the runs per over.
+    return tr("%1: %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM))
+        .arg(battingSide_, lblS->text(), lblW1->text(), lblA->text());
+}
+
+void InningsScreen::tell(const QString& news) {
+    lastNews_ = news;
+    runtime::announce(this, news);
+}
+
+void InningsScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
+        if (event->key() == Qt::Key_S) {
+            runtime::announce(this, boardNews());
+            return;
+        }
+        if (event->key() == Qt::Key_R) {
+            runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
+            return;
+        }
+    }
+    ScreenWindow::keyPressEvent(event);
 }
 
 rules::Scoreboard InningsScreen::playOver() {
     const rules::OverResult result = rules::playOver(scoreboard(), aggression(), screens_.draws);
     const rules::Over& over = result.over;
     const rules::Scoreboard& board = result.board;
-    const char* event = rules::eventText(over.event);
-    txtMain->setText(event ? QString::fromLatin1(event)
-                           : QString::fromStdString(runtime::numberToText(over.runs)));
+    lastEvent_ = over.event;
+    txtMain->setText(over.event == rules::OverEvent::None
+                         ? QString::fromStdString(runtime::numberToText(over.runs))
+                         : eventText(over.event));
     writeFigure(lblS, board.total);
     writeFigure(lblM, board.overs);
     writeFigure(lblA, board.runsPerOver);
     writeFigure(lblW1, board.wickets);
     lblW2->setText(QString::number(over.fate));
-    runtime::announce(this, overNews());
     return board;
 }
 
@@ -157,19 +206,25 @@ void frmCMatch::Form_Load() {
 
 void frmCMatch::cmdPrint_Click() {
     const rules::Scoreboard board = playOver();
-    if (rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
-        hide();
-        screens_.chase.show();
-        frmCMatch2& chase = screens_.chase.use();
-        runtime::announce(&chase, chase.inningsNews());
+    if (!rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
+        tell(overNews());
+        return;
     }
+    // The last over is told with the chase's opening: the window changes at once, and a
+    // screen reader cuts what this one was saying.
+    lastNews_ = overNews();
+    hide();
+    screens_.chase.show();
+    screens_.chase.use().openChase(lastNews_);
 }
 
 frmCMatch2::frmCMatch2(Screens& screens)
     : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
-      lblT1S(
-          addFigure(this, "lblT1S", "Batting first", QString(), twipsRect(2760, 480, 1455, 255))),
-      lblT2S(addFigure(this, "lblT2S", "Target", QString(), twipsRect(2760, 840, 1455, 495))) {
+      //: The accessible description of the side batting first's name, top right of the chase.
+      lblT1S(addFigure(this, "lblT1S", tr("Batting first"), QString(),
+                       twipsRect(2760, 480, 1455, 255))),
+      //: The accessible description of the target figure, top right of the chase.
+      lblT2S(addFigure(this, "lblT2S", tr("Target"), QString(), twipsRect(2760, 840, 1455, 495))) {
     QFont nameFont = sansSerifFont(8.25);
     nameFont.setUnderline(true);
     lblT1S->setFont(nameFont);
@@ -185,9 +240,88 @@ void frmCMatch2::Form_Load() {
     lblT2S->setText(screens_.firstInnings.use().lblS->text());
 }
 
+namespace {
+
+// Runs the chase needs to pass the target, and the overs it has left, from the board.
+struct Need {
+    double runs;
+    int overs;
+};
+
+Need need(const frmCMatch2& chase, double oversChoice) {
+    const double runs = readFigure(chase.lblT2S) - readFigure(chase.lblS) + 1;
+    const int overs = std::max(0, static_cast<int>(oversChoice - readFigure(chase.lblM)));
+    return {runs, overs};
+}
+
+}  // namespace
+
+QString frmCMatch2::needNews() const {
+    const Need still = need(*this, screens_.setup.use().oversChoice());
+    //: Said after each over of the chase and on the S key: %1 is the runs still needed
+    //: to pass the target, %n the overs left.
+    return tr("%1 needed from %n over(s).", nullptr, still.overs)
+        .arg(QString::fromStdString(runtime::numberToText(still.runs)));
+}
+
 QString frmCMatch2::inningsNews() const {
-    return QStringLiteral("%1's innings. %2 made %3, the target is %3.")
-        .arg(battingSide_, lblT1S->text(), lblT2S->text());
+    const Need still = need(*this, screens_.setup.use().oversChoice());
+    //: Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3
+    //: its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the
+    //: aggression level the chase starts at, %6 the highest level (3).
+    return tr("%1's innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.",
+              nullptr, still.overs)
+        .arg(battingSide_, lblT1S->text(), lblT2S->text(),
+             QString::fromStdString(runtime::numberToText(still.runs)),
+             QString::number(aggression()), QString::number(rules::kHighestAggression));
+}
+
+QString frmCMatch2::boardNews() const {
+    //: Said on the S key in the chase, after the score: %1 is the target.
+    return InningsScreen::boardNews() + QLatin1Char(' ') +
+           tr("Target %1.").arg(lblT2S->text()) + QLatin1Char(' ') + needNews();
+}
+
+void frmCMatch2::openChase(const QString& lastOver) {
+    tell(lastOver + QLatin1Char(' ') + inningsNews());
+}
+
+QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
+    switch (ending) {
+        case rules::ChaseEnding::OversUsedUp:
+            //: Message box when the chase's overs are used up.
+            return tr("Overs Completed. Innings Over!");
+        case rules::ChaseEnding::AllOut:
+            //: Message box when the chase has lost its tenth wicket.
+            return tr("All Out. Innings Over!");
+        case rules::ChaseEnding::TargetPassed:
+            break;
+    }
+    //: Message box when the chase has passed the target.
+    return tr("You won. Match Over!");
+}
+
+QString frmCMatch2::resultSentence(rules::ChaseEnding ending, const rules::Chase& chase) const {
+    const frmCMain& setup = screens_.setup.use();
+    const rules::Result decided = rules::result(ending, chase);
+    const QString margin = QString::fromStdString(decided.margin);
+    switch (decided.kind) {
+        case rules::ResultKind::SecondSideWins:
+            //: The result when the chase passed the target: %1 the chasing side, %2 the
+            //: side batting first, %3 the wickets the chase had in hand. Keep the space
+            //: at the end.
+            return tr("%1 defeated %2 by %3 wickets. ")
+                .arg(setup.battingSecond(), setup.battingFirst(), margin);
+        case rules::ResultKind::Tie:
+            //: The result when the totals are level: %1 the side batting first, %2 the
+            //: chasing side. Keep the space at the end.
+            return tr("%1 and %2 tied the match. ").arg(setup.battingFirst(), setup.battingSecond());
+        case rules::ResultKind::FirstSideWins:
+            break;
+    }
+    //: The result when the chase fell short: %1 the side batting first, %2 the chasing
+    //: side, %3 the runs it was short by. Keep the space at the end.
+    return tr("%1 defeated %2 by %3 runs. ").arg(setup.battingFirst(), setup.battingSecond(), margin);
 }
 
 void frmCMatch2::cmdPrint_Click() {
@@ -199,16 +333,23 @@ void frmCMatch2::cmdPrint_Click() {
     const rules::Chase chase{board.total,   readFigure(lblT2S),
                              board.overs,   screens_.setup.use().oversChoice(),
                              board.wickets, *inHand};
-    for (const rules::ChaseEnding ending : rules::judgeChase(chase)) {
-        runtime::messageBox(this, QString::fromLatin1(rules::endingPrompt(ending)));
+    const rules::ChaseEndings endings = rules::judgeChase(chase);
+    if (endings.empty()) {
+        tell(overNews() + QLatin1Char(' ') + needNews());
+        return;
+    }
+    // The last over is told with the result: the message box and the window change
+    // would cut it here.
+    QString news = overNews() + QLatin1Char(' ');
+    lastNews_ = overNews();
+    for (const rules::ChaseEnding ending : endings) {
+        runtime::messageBox(this, endingPrompt(ending));
         hide();
         screens_.result.show();
-        const frmCMain& setup = screens_.setup.use();
-        const std::string sentence = rules::resultSentence(
-            ending, chase, setup.battingFirst().toStdString(), setup.battingSecond().toStdString());
         frmCResult& result = screens_.result.use();
-        result.lblResult->setText(QString::fromStdString(sentence));
-        runtime::announce(&result, result.lblResult->text());
+        result.lblResult->setText(resultSentence(ending, chase));
+        runtime::announce(&result, news + result.lblResult->text());
+        news.clear();
     }
 }
 

@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "aggression_bar.h"
+#include "innings.h"
 #include "over.h"
 #include "screen_window.h"
 
 class QLabel;
 class QPushButton;
-class QScrollBar;
 
 namespace screens {
 
@@ -37,7 +38,15 @@ public:
     QLabel* const lblW1;
     QLabel* const lblW2;
     QPushButton* const cmdPrint;
-    QScrollBar* const hsc1;
+    AggressionBar* const hsc1;
+
+    // The over and the new score in cricket's own order, with the figures exactly as
+    // the board shows them: "Wide Ball! 70 for 2 after 3 overs, 17 an over."
+    QString overNews() const;
+    // The whole board, for a player who asks for it (the S key).
+    virtual QString boardNews() const;
+    // The news this screen told last, which the R key tells again.
+    const QString& lastNews() const { return lastNews_; }
 
 protected:
     InningsScreen(const char* name, Screens& screens, const QRect& aggressionBox);
@@ -45,18 +54,26 @@ protected:
     // The caption names the batting side; it is built once, when the screen is.
     void setBattingSide(const QString& side);
 
-    // Plays one over on this screen's scoreboard at the bar's level, shows it, tells
-    // screen readers, and gives the figures now shown.
+    // Plays one over on this screen's scoreboard at the bar's level, shows it, and
+    // gives the figures now shown.
     rules::Scoreboard playOver();
 
-    // The over and the new score in cricket's own order, with the figures exactly as
-    // the board shows them: "Wide Ball! 70 for 2 after 3 overs, 17 an over."
-    QString overNews() const;
+    // Tells screen readers a piece of news and keeps it for the R key.
+    void tell(const QString& news);
+
+    // S says the board, R says the last news again: letters that type nothing in these
+    // windows, are no access key of theirs, and no key of Orca's.
+    void keyPressEvent(QKeyEvent* event) override;
 
     virtual void cmdPrint_Click() = 0;
 
+    // "Out!", "No Ball!", "Wide Ball!" as the over box shows them.
+    static QString eventText(rules::OverEvent event);
+
     Screens& screens_;
     QString battingSide_;
+    QString lastNews_;
+    rules::OverEvent lastEvent_ = rules::OverEvent::None;
 };
 
 // The first innings. When its overs are used up it hands over to the chase.
@@ -80,14 +97,23 @@ public:
 
     void Form_Load() override;
 
-    // What a player hears as the chase opens: who bats, and what they must pass.
+    // What a player hears as the chase opens: who bats, what the side batting first
+    // made, what the chase needs from how many overs, and the level it starts at.
     QString inningsNews() const;
+    // What the chase still needs to pass the target, and the overs it has left.
+    QString needNews() const;
+    QString boardNews() const override;
+
+    // Tells the chase's opening, after the first innings' last over.
+    void openChase(const QString& lastOver);
 
     QLabel* const lblT1S;
     QLabel* const lblT2S;
 
 private:
     void cmdPrint_Click() override;
+    static QString endingPrompt(rules::ChaseEnding ending);
+    QString resultSentence(rules::ChaseEnding ending, const rules::Chase& chase) const;
 };
 
 }  // namespace screens

@@ -15,9 +15,12 @@ namespace screens {
 frmCResult::frmCResult(Screens& screens)
     : ScreenWindow("frmCResult", twipsSize(4680, 2490)),
       lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215))),
-      cmdNew(new QPushButton(QStringLiteral("&New Match"), this)),
+      //: The button that goes back to the setup for the next match; keep the & before
+      //: the letter N (Alt+N), or add "(&N)" after the text where the script has no N.
+      cmdNew(new QPushButton(tr("&New Match"), this)),
       screens_(screens) {
-    setPlainCaption(this, QStringLiteral("Quillaby - Match Results"));
+    //: The caption of the result window; Quillaby is the game's name.
+    setPlainCaption(this, tr("Quillaby - Match Results"));
     lblResult->setFont(arialFont(12, /*underline=*/false, /*bold=*/true));
     lblResult->setWordWrap(true);
 

@@ -6,6 +6,7 @@
 #include "innings_screens.h"
 #include "result_screen.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 namespace screens {
 
@@ -14,7 +15,9 @@ Screens::Screens(runtime::RandomSource& source)
       firstInnings([this] { return new frmCMatch(*this); }),
       chase([this] { return new frmCMatch2(*this); }),
       result([this] { return new frmCResult(*this); }),
-      draws(source) {}
+      draws(source) {
+    runtime::useDesktopLanguage();
+}
 
 // The slots go in reverse order of declaration, each deleting what it still holds.
 Screens::~Screens() = default;

@@ -58,26 +58,50 @@ QComboBox* addSideBox(ScreenWindow* window, const char* name, int pick, const QR
 }  // namespace
 
 const QStringList& sideNames() {
-    static const QStringList sides = {
-        QStringLiteral("India"),       QStringLiteral("Australia"),    QStringLiteral("Bangladesh"),
-        QStringLiteral("New Zealand"), QStringLiteral("South Africa"), QStringLiteral("Pakistan"),
-        QStringLiteral("Kenya"),       QStringLiteral("Scotland"),     QStringLiteral("Zimbabwe"),
-        QStringLiteral("England"),     QStringLiteral("West Indies")};
+    // The second text tells translators where the name appears.
+    static const char* const kSides[][2] = {
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "India", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Australia", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Bangladesh", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "New Zealand", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "South Africa", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Pakistan", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Kenya", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Scotland", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "Zimbabwe", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "England", "a side in both team lists"),
+        QT_TRANSLATE_NOOP3("screens::frmCMain", "West Indies", "a side in both team lists")};
+    // Translated once, in the language the run started in.
+    static const QStringList sides = [] {
+        QStringList names;
+        for (const auto& [side, where] : kSides) {
+            names << frmCMain::tr(side, where);
+        }
+        return names;
+    }();
     return sides;
 }
 
 frmCMain::frmCMain(Screens& screens)
     : ScreenWindow("frmCMain", twipsSize(4680, 3195)),
-      lbl1(addLabel(this, "lbl1", QStringLiteral("Team 1"), twipsRect(360, 600, 1095, 255))),
-      lbl2(addLabel(this, "lbl2", QStringLiteral("Team 2"), twipsRect(2400, 600, 1095, 255))),
+      //: Label above the box of the side batting first.
+      lbl1(addLabel(this, "lbl1", tr("Team 1"), twipsRect(360, 600, 1095, 255))),
+      //: Label above the box of the side batting second.
+      lbl2(addLabel(this, "lbl2", tr("Team 2"), twipsRect(2400, 600, 1095, 255))),
       cbot1(addSideBox(this, "cbot1", 0, twipsRect(360, 960, 1335, 315))),
       Cbot2(addSideBox(this, "Cbot2", 1, twipsRect(2280, 960, 1455, 315))),
-      Lbl3(addLabel(this, "Lbl3", QStringLiteral("Overs"), twipsRect(360, 1680, 1335, 255))),
+      //: Label beside the overs per innings (5 to 50).
+      Lbl3(addLabel(this, "Lbl3", tr("Overs"), twipsRect(360, 1680, 1335, 255))),
       cboO(new ChoiceBox(this)),
-      cmdOK(new QPushButton(QStringLiteral("&Start"), this)),
+      //: The button that starts the match; keep the & before the letter S (Alt+S), or
+      //: add "(&S)" after the text where the script has no S.
+      cmdOK(new QPushButton(tr("&Start"), this)),
       screens_(screens) {
     setPlainCaption(this, QStringLiteral("Quillaby"));
-    cbot1->setToolTip(QStringLiteral("India"));
+    // The first side's box carries a second text, "India", that nothing reads: kept as a
+    // property rather than a hover hint, which screen readers would speak as the box's
+    // description after any side the player picks.
+    cbot1->setProperty("tag", QStringLiteral("India"));
 
     cboO->setObjectName(QStringLiteral("cboO"));
     cboO->addItems(kOversChoices);
@@ -91,7 +115,8 @@ frmCMain::frmCMain(Screens& screens)
     onPress(cmdOK, &frmCMain::cmdOK_Click);
     // A screen reader says nothing of its own when the closed overs box changes.
     connect(cboO, &QComboBox::textActivated, this, [this](const QString& overs) {
-        runtime::announce(this, overs + QStringLiteral(" overs"));
+        //: Said when the overs per innings change; %n is the overs.
+        runtime::announce(this, tr("%n over(s)", nullptr, overs.toInt()));
     });
 
     for (QLabel* label : {lbl1, lbl2, Lbl3}) {

@@ -58,6 +58,12 @@ private slots:
     void figuresReadAsShownWithTheirHeadings();
     void aggressionBarReportsItsLevel();
     void aMatchIsAnnounced();
+    void theChaseNeedsInTheSingular();
+    void boardAndRepeatKeys_data();
+    void boardAndRepeatKeys();
+    void aggressionBarSaysItsLevelAtItsEnds_data();
+    void aggressionBarSaysItsLevelAtItsEnds();
+    void firstSideHasNoSpokenHint();
     void buttonsAreNamedWithoutTheirAccessKeyMark();
     void resultAndMessagesReadAsText();
 };
@@ -130,14 +136,114 @@ void Accessibility::aMatchIsAnnounced() {
         "frmCMatch: Wide Ball! 8 for 0 after 2 overs, 2 an over.",
         "frmCMatch: Out! 10 for 1 after 3 overs, 3.33 an over.",
         "frmCMatch: 3 runs. 13 for 1 after 4 overs, 3.25 an over.",
-        "frmCMatch: 3 runs. 16 for 1 after 5 overs, 3.2 an over.",
-        "frmCMatch2: Australia's innings. India made 16, the target is 16.",
-        "frmCMatch2: 11 runs. 11 for 0 after 1 over, 11 an over.",
-        "frmCMatch2: No Ball! 19 for 0 after 1 over, 8.5 an over.",
-        "frmCResult: Australia defeated India by 10 wickets. ",
+        // The first innings' last over is told with the chase's opening.
+        "frmCMatch2: 3 runs. 16 for 1 after 5 overs, 3.2 an over. Australia's innings. India "
+        "made 16; Australia need 17 from 5 overs. Aggression level 1 of 3.",
+        "frmCMatch2: 11 runs. 11 for 0 after 1 over, 11 an over. 6 needed from 4 overs.",
+        // The chase's last over is told with the result.
+        "frmCResult: No Ball! 19 for 0 after 1 over, 8.5 an over. Australia defeated India by 10 "
+        "wickets. ",
     };
     QCOMPARE(game.announcements, heard);
     QCOMPARE(game.prompts, QStringList{"You won. Match Over!"});
+}
+
+// "1 run", "1 over": the singular where the figure is 1.
+void Accessibility::theChaseNeedsInTheSingular() {
+    Game game;
+    playToTheChase(game);  // 3 for 1 after 1 over, chasing 10
+    game.chase().lblS->setText(QStringLiteral("9"));
+    game.chase().lblM->setText(QStringLiteral("3"));
+    game.announcements.clear();
+    QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
+    QCOMPARE(game.announcements,
+             QStringList{"frmCMatch2: 1 run. 10 for 1 after 4 overs, 2.5 an over. 1 needed from 1 "
+                         "over."});
+}
+
+// S says the whole board and R the last news again, from either control, and neither
+// changes anything. The first innings is shown again by Start during the chase.
+// clang-format off
+void Accessibility::boardAndRepeatKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("onTheBar");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("S in the first innings") << "frmCMatch" << int(Qt::Key_S) << false
+        << "frmCMatch: India: 10 for 0 after 5 overs, 2 an over.";
+    QTest::newRow("R in the first innings") << "frmCMatch" << int(Qt::Key_R) << true
+        << "frmCMatch: 2 runs. 10 for 0 after 5 overs, 2 an over.";
+    QTest::newRow("S in the chase") << "frmCMatch2" << int(Qt::Key_S) << true
+        << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. Target 10. 8 needed from 4 "
+           "overs.";
+    QTest::newRow("R in the chase") << "frmCMatch2" << int(Qt::Key_R) << false
+        << "frmCMatch2: Out! 3 for 1 after 1 over, 3 an over. 8 needed from 4 overs.";
+}
+// clang-format on
+
+void Accessibility::boardAndRepeatKeys() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(bool, onTheBar);
+    QFETCH(QString, heard);
+    Game game;
+    playToTheChase(game);
+    screens::InningsScreen* innings = &game.chase();
+    if (window == "frmCMatch") {
+        QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+        innings = &game.firstInnings();
+    }
+    if (onTheBar) {
+        innings->hsc1->setFocus();
+    }
+    const QString board = innings->lblS->text() + innings->lblM->text() + innings->lblW1->text();
+    game.announcements.clear();
+    QVERIFY(pressKey(innings, Qt::Key(key)));
+    QCOMPARE(game.announcements, QStringList{heard});
+    QCOMPARE(innings->lblS->text() + innings->lblM->text() + innings->lblW1->text(), board);
+    QCOMPARE(innings->hsc1->value(), 1);
+    QVERIFY(innings->isVisible());
+}
+
+// An arrow key that cannot move the bar any further says the level again; one that
+// moves it says nothing of its own (the screen reader says the new value).
+// clang-format off
+void Accessibility::aggressionBarSaysItsLevelAtItsEnds_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("Left at 1") << 1 << int(Qt::Key_Left) << QStringList{"frmCMatch: level 1 of 3"};
+    QTest::newRow("Down at 1") << 1 << int(Qt::Key_Down) << QStringList{"frmCMatch: level 1 of 3"};
+    QTest::newRow("Right at 3") << 3 << int(Qt::Key_Right) << QStringList{"frmCMatch: level 3 of 3"};
+    QTest::newRow("Right at 2") << 2 << int(Qt::Key_Right) << QStringList{};
+    QTest::newRow("Left at 2") << 2 << int(Qt::Key_Left) << QStringList{};
+}
+// clang-format on
+
+void Accessibility::aggressionBarSaysItsLevelAtItsEnds() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(QStringList, heard);
+    Game game;
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    screens::frmCMatch& first = game.firstInnings();
+    first.hsc1->setValue(from);
+    first.hsc1->setFocus();
+    game.announcements.clear();
+    QVERIFY(pressKey(&first, Qt::Key(key)));
+    QCOMPARE(game.announcements, heard);
+}
+
+// The first side's box keeps its second text, "India", where no screen reader reads it
+// aloud as the box's description after whatever side the player picked.
+void Accessibility::firstSideHasNoSpokenHint() {
+    Game game;
+    QComboBox* first = game.setup().cbot1;
+    first->setCurrentText(QStringLiteral("Wales"));
+    QCOMPARE(first->property("tag").toString(), QStringLiteral("India"));
+    QVERIFY(first->toolTip().isEmpty());
+    QCOMPARE(accessibleText(first, QAccessible::Description), QString());
+    QCOMPARE(accessibleText(first, QAccessible::Name), QStringLiteral("Wales"));
 }
 
 void Accessibility::aggressionBarReportsItsLevel() {
@@ -148,6 +254,8 @@ void Accessibility::aggressionBarReportsItsLevel() {
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Aggression"));
     QCOMPARE(face->role(), QAccessible::ScrollBar);
+    // What the levels pay, read when the bar takes the focus.
+    QVERIFY(face->text(QAccessible::Description).contains(QStringLiteral("wicket")));
     QAccessibleValueInterface* value = face->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->minimumValue().toInt(), 1);

@@ -6,6 +6,7 @@
 // shows with the news as its name, repeats included, whatever has the focus, and
 // nothing is drawn for it.
 #include <QAccessible>
+#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -38,6 +39,7 @@ private slots:
     void init() { heard().clear(); }
     void newsReachesTheBridgeAsANotification();
     void aPressIsHeardWhateverHasTheFocus();
+    void eachResultIsHeardOnce();
 };
 
 void Announcer::initTestCase() {
@@ -80,9 +82,38 @@ void Announcer::aPressIsHeardWhateverHasTheFocus() {
     screens::frmCMatch& first = game.firstInnings();
     first.hsc1->setFocus();
     scriptOver(game.draws, 1, 2, rules::kOutFate);
+    QVERIFY(activate(&first));
     first.cmdPrint->click();
     QCOMPARE(heard(), QStringList{"frmCMatch: Out! 2 for 1 after 1 over, 2 an over."});
     QCOMPARE(first.focusWidget(), first.hsc1);
+}
+
+// Two matches in one run: the result window outlives the first one, hidden, and is
+// shown again for the second; its news is heard once for each result, never again as
+// the window comes back.
+void Announcer::eachResultIsHeardOnce() {
+    Game game;
+    runtime::setAnnouncementHandler({});
+    for (int match = 1; match <= 2; ++match) {
+        game.setup().cboO->setCurrentText(QStringLiteral("5"));
+        QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+        for (int over = 0; over < 5; ++over) {
+            QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+        }
+        QVERIFY(activate(&game.chase()));
+        heard().clear();
+        for (int over = 0; over < 5; ++over) {  // level with the target: a tie
+            QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
+        }
+        QVERIFY(game.result().isVisible());
+        const QString news = "frmCResult: 1 run. 5 for 0 after 5 overs, 1 an over. India and "
+                             "Australia tied the match. ";
+        QTRY_COMPARE(heard().filter(QStringLiteral("frmCResult")), QStringList{news});
+        QTest::qWait(100);  // anything more would come at once
+        QCOMPARE(heard().filter(QStringLiteral("frmCResult")), QStringList{news});
+        QVERIFY(pressKey(&game.result(), Qt::Key_Return));  // New Match
+        QVERIFY(!game.result().isVisible());
+    }
 }
 
 QTEST_MAIN(Announcer)

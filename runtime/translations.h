@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QTranslator;
+
+namespace runtime {
+
+// The game speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
+// QLocale reads them) where it has a translation, and English otherwise. The
+// translations are built into the program: nothing is read from disk.
+//
+// Installs English's own plural forms ("1 run", "2 runs"), which every language falls
+// back to, and then the desktop language's translation on top, once per run. A
+// language read right to left lays the windows out mirrored.
+void useDesktopLanguage();
+
+// Loads the translation for the desktop's language into `translator`, without an
+// application object (for --help, which is answered before any display opens).
+// Returns false when the desktop's language is English or has no translation.
+bool loadDesktopTranslation(QTranslator& translator);
+
+// The English plural forms alone, for the same use.
+bool loadEnglishPlurals(QTranslator& translator);
+
+}  // namespace runtime
