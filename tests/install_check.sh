@@ -42,6 +42,13 @@ check_tree() {
     zcat "$page" | grep -q '^\.SH EXIT STATUS'
     zcat "$usr/share/doc/quillaby/changelog.gz" | head -n 1 | grep -q "^quillaby ($version)"
     grep -q "^License: GPL-3.0-or-later" "$usr/share/doc/quillaby/copyright"
+    # gzip keeps its input's modification time in bytes 4 to 7 of its header; the
+    # package's must be zero, so that the same sources build the same package.
+    local gz
+    while IFS= read -r -d '' gz; do
+        [ "$(od -An -tx1 -j4 -N4 "$gz" | tr -d ' \n')" = 00000000 ] ||
+            { echo "${gz#"$usr"/} has a time stamp in its gzip header"; return 1; }
+    done < <(find "$usr" -name '*.gz' -print0)
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null

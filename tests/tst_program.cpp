@@ -143,7 +143,13 @@ void Program::commandLine_data() {
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
     QTest::newRow("after Qt's own options") << QStringList{"-platform", "xcb", "-style=fusion", "--version"}
                                             << 0 << version << "";
+    QTest::newRow("--style with its value apart") << QStringList{"--style", "fusion", "--version"}
+                                                  << 0 << version << "";
+    // A Qt option that takes no value leaves the next argument to the game.
+    QTest::newRow("a value-less Qt option") << QStringList{"-reverse", "--version"}
+                                            << 0 << version << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "usage" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage" << "";
     QTest::newRow("an unknown option") << QStringList{"--overs=20"} << 2 << ""
         << "quillaby: unknown option '--overs=20' (see quillaby --help)\n";
     QTest::newRow("an argument") << QStringList{"India"} << 2 << ""
@@ -171,6 +177,9 @@ void Program::commandLine() {
         if (output == "usage") {
             QVERIFY2(said.startsWith("Usage: quillaby [OPTION]...\n") && said.contains("--version"),
                      qPrintable(said));
+            for (const QString& line : said.split('\n')) {
+                QVERIFY2(line.size() < 80, qPrintable("a help line too wide: " + line));
+            }
         } else {
             QCOMPARE(said, output);  // never "first paint": no window opened
         }
@@ -195,6 +204,10 @@ void Program::withoutADisplay_data() {
         << false << 1
         << needs + "the Wayland display \"$WAYLAND\" needs Qt's Wayland platform plugin, which is "
                    "missing (install the package qt6-wayland); no X display is set.\n";
+    // Without WAYLAND_DISPLAY, Qt's Wayland plugin tries the socket "wayland-0".
+    QTest::newRow("Wayland asked for, no socket named")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=$LIVE_X"} << true << 1
+        << needs + "the Wayland display \"wayland-0\" could not be reached.\n";
     QTest::newRow("a dead Wayland socket and a live X display")
         << QStringList{"WAYLAND_DISPLAY=gone", "DISPLAY=$LIVE_X"} << true << 0 << "";
 }
