@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -83,15 +84,43 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     return {};
 }
 
-std::string helpText() {
-    return "Usage: quillaby [OPTION]...\n"
-           "A limited-overs cricket match, one over per press.\n"
-           "\n"
-           "  -h, --help       show this help and exit\n"
-           "  -v, --version    show the version and exit\n"
-           "\n"
-           "Qt's own options work too, such as -platform NAME (wayland, xcb) and -style NAME.\n"
-           "The game reads and writes no files. See quillaby(6) for how to play.\n";
+std::string helpText(const Translate& translate) {
+    // Each paragraph is translated whole; the options and keys themselves stay as typed.
+    static const char* const kParagraphs[] = {
+        //: --help, its first lines: how to start the game, and what it is.
+        QT_TRANSLATE_NOOP("app::CommandLine",
+                          "Usage: quillaby [OPTION]...\n"
+                          "A limited-overs cricket match, one over per press.\n"),
+        //: --help, the game's own options; keep the options and the columns as they are.
+        QT_TRANSLATE_NOOP("app::CommandLine",
+                          "  -h, --help       show this help and exit\n"
+                          "  -v, --version    show the version and exit\n"),
+        //: --help, on the toolkit's own options; keep the options and NAME as they are.
+        QT_TRANSLATE_NOOP("app::CommandLine",
+                          "Qt's options work too, such as -platform NAME (wayland, xcb) and -style "
+                          "NAME.\n"),
+        //: --help, the two keys of an innings window; S and R stay the same keys in every
+        //: language. Keep each line under 80 columns.
+        QT_TRANSLATE_NOOP("app::CommandLine",
+                          "Keys in an innings window, for a screen reader:\n"
+                          "  S                say the whole board: the total, wickets, overs and "
+                          "rate;\n"
+                          "                   in the chase also the target, runs needed and "
+                          "overs left\n"
+                          "  R                say the last announcement again\n"),
+        //: --help, the last line; quillaby(6) is the manual page.
+        QT_TRANSLATE_NOOP("app::CommandLine",
+                          "The game reads and writes no files. See quillaby(6) for how to "
+                          "play.\n"),
+    };
+    std::string text;
+    for (const char* paragraph : kParagraphs) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += translate(paragraph);
+    }
+    return text;
 }
 
 std::string versionText() {

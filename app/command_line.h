@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the command line asks for. The game has two options of its own; Qt's own
@@ -18,8 +19,12 @@ struct CommandLine {
 
 CommandLine readCommandLine(int argc, char* argv[]);
 
-// The texts --help and --version print.
-std::string helpText();
+// The texts --help and --version print; --help in the desktop's language, through
+// `translate`, which gives an English paragraph in that language.
+using Translate = std::function<std::string(const char* english)>;
+std::string helpText(const Translate& translate = [](const char* english) {
+    return std::string(english);
+});
 std::string versionText();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "screens.h"
 #include "setup_screen.h"
 #include "startup_failure.h"
+#include "translations.h"
 
 namespace {
 
@@ -41,9 +43,18 @@ int main(int argc, char* argv[]) {
     // Asked and answered before any display is opened, so they work without one.
     const app::CommandLine commandLine = app::readCommandLine(argc, argv);
     switch (commandLine.request) {
-        case app::Request::Help:
-            std::fputs(app::helpText().c_str(), stdout);
+        case app::Request::Help: {
+            QTranslator language;
+            const bool translated = runtime::loadDesktopTranslation(language);
+            std::fputs(app::helpText([&](const char* english) {
+                           const QString text =
+                               translated ? language.translate("app::CommandLine", english)
+                                          : QString();
+                           return text.isEmpty() ? std::string(english) : text.toStdString();
+                       }).c_str(),
+                       stdout);
             return EXIT_SUCCESS;
+        }
         case app::Request::Version:
             std::fputs(app::versionText().c_str(), stdout);
             return EXIT_SUCCESS;

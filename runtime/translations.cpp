@@ -21,14 +21,35 @@ bool loadEnglishPlurals(QTranslator& translator) {
     return translator.load(kName + QStringLiteral("_en"), kFolder);
 }
 
-bool loadDesktopTranslation(QTranslator& translator) {
-    // The first of the desktop's languages that the game has; English among them wins
+bool loadTranslation(QTranslator& translator, const QLocale& language) {
+    // The first of the languages asked for that the game has; English among them wins
     // over any later one, as the desktop asked.
-    if (!translator.load(QLocale(), kName, QStringLiteral("_"), kFolder)) {
+    if (!translator.load(language, kName, QStringLiteral("_"), kFolder)) {
         return false;
     }
     return translator.language() != QLatin1String("en") &&
            !translator.language().startsWith(QLatin1String("en_"));
+}
+
+bool loadDesktopTranslation(QTranslator& translator) {
+    return loadTranslation(translator, QLocale());
+}
+
+bool useLanguage(const QLocale& language) {
+    static QTranslator english;
+    if (english.isEmpty() && loadEnglishPlurals(english)) {
+        QCoreApplication::installTranslator(&english);
+    }
+    static QTranslator chosen;
+    QCoreApplication::removeTranslator(&chosen);
+    if (!loadTranslation(chosen, language)) {
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        return false;
+    }
+    QCoreApplication::installTranslator(&chosen);
+    // Urdu and the other languages read right to left lay every window out mirrored.
+    QGuiApplication::setLayoutDirection(QLocale(chosen.language()).textDirection());
+    return true;
 }
 
 void useDesktopLanguage() {
@@ -37,15 +58,7 @@ void useDesktopLanguage() {
         return;
     }
     done = true;
-    static QTranslator english;
-    if (loadEnglishPlurals(english)) {
-        QCoreApplication::installTranslator(&english);
-    }
-    static QTranslator desktop;
-    if (loadDesktopTranslation(desktop)) {
-        QCoreApplication::installTranslator(&desktop);
-        QGuiApplication::setLayoutDirection(QLocale(desktop.language()).textDirection());
-    }
+    useLanguage(QLocale());
 }
 
 }  // namespace runtime

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLocale;
 class QTranslator;
 
 namespace runtime {
@@ -17,6 +18,11 @@ namespace runtime {
 // back to, and then the desktop language's translation on top, once per run. A
 // language read right to left lays the windows out mirrored.
 void useDesktopLanguage();
+
+// Speaks the given language from now on, where the game has it, replacing any other;
+// English otherwise. Returns whether a translation was found. Windows built afterwards
+// are built in it.
+bool useLanguage(const QLocale& language);
 
 // Loads the translation for the desktop's language into `translator`, without an
 // application object (for --help, which is answered before any display opens).

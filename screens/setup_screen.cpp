@@ -57,7 +57,7 @@ QComboBox* addSideBox(ScreenWindow* window, const char* name, int pick, const QR
 
 }  // namespace
 
-const QStringList& sideNames() {
+QStringList sideNames() {
     // The second text tells translators where the name appears.
     static const char* const kSides[][2] = {
         QT_TRANSLATE_NOOP3("screens::frmCMain", "India", "a side in both team lists"),
@@ -71,15 +71,11 @@ const QStringList& sideNames() {
         QT_TRANSLATE_NOOP3("screens::frmCMain", "Zimbabwe", "a side in both team lists"),
         QT_TRANSLATE_NOOP3("screens::frmCMain", "England", "a side in both team lists"),
         QT_TRANSLATE_NOOP3("screens::frmCMain", "West Indies", "a side in both team lists")};
-    // Translated once, in the language the run started in.
-    static const QStringList sides = [] {
-        QStringList names;
-        for (const auto& [side, where] : kSides) {
-            names << frmCMain::tr(side, where);
-        }
-        return names;
-    }();
-    return sides;
+    QStringList names;
+    for (const auto& [side, where] : kSides) {
+        names << frmCMain::tr(side, where);
+    }
+    return names;
 }
 
 frmCMain::frmCMain(Screens& screens)
@@ -125,6 +121,7 @@ frmCMain::frmCMain(Screens& screens)
     for (QComboBox* box : {cbot1, Cbot2, cboO}) {
         textFit_.add(box);
     }
+    textFit_.add(cmdOK);
     textFit_.apply();
 
     setTabOrder(cbot1, Cbot2);

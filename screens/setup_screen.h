@@ -19,7 +19,7 @@ class Screens;
 // other windows for the whole run, and the match reads its choices as they stand at
 // the moment it needs them. Closing it ends the program.
 // The sides a player can pick, in the order the lists show them.
-const QStringList& sideNames();
+QStringList sideNames();
 
 class frmCMain final : public ScreenWindow {
     Q_OBJECT

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders every screen, in the states a player sees, to PNG files through the real
-// widgets, offscreen. Usage: screen_pictures DIR [RATIO]; RATIO 2 renders for a
-// high-DPI screen (file names then end in @2x).
+// widgets, offscreen. Usage: screen_pictures DIR [RATIO [LANGUAGE]]; RATIO 2 renders
+// for a high-DPI screen (file names then end in @2x); with a LANGUAGE (hi, bn, ur, ta)
+// only the chase is rendered, in that language, as chase-LANGUAGE.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "message_box.h"
 #include "result_screen.h"
 #include "screens.h"
+#include "translations.h"
 #include "setup_screen.h"
 
 namespace {
@@ -47,7 +50,7 @@ bool save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fputs("usage: screen_pictures DIR [RATIO]\n", stderr);
+        std::fputs("usage: screen_pictures DIR [RATIO [LANGUAGE]]\n", stderr);
         return 2;
     }
     const QByteArray ratio = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
@@ -58,14 +61,26 @@ int main(int argc, char* argv[]) {
     runtime::setEndProgramHook([] {});
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
+    const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!language.isEmpty() && !runtime::useLanguage(QLocale(language))) {
+        std::fprintf(stderr, "screen_pictures: no translation for %s\n", argv[3]);
+        return 2;
+    }
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
-    auto path = [&](const char* name) { return dir + "/" + name + suffix; };
+    const QString named = language.isEmpty() ? QString() : "-" + language;
+    auto path = [&](const char* name) { return dir + "/" + name + named + suffix; };
+    // In another language, the chase alone.
+    auto save = [&](QWidget* window, const char* name) {
+        return !language.isEmpty() && qstrcmp(name, "chase") != 0
+                   ? true
+                   : ::save(window, path(name));
+    };
 
     PlannedDraws draws;
     screens::Screens game(draws);
     game.start();
     screens::frmCMain& setup = game.setup.use();
-    bool ok = save(&setup, path("setup"));
+    bool ok = save(&setup, "setup");
 
     // India bat first over five overs at level 3, with an out in the third.
     setup.cboO->setCurrentText(QStringLiteral("5"));
@@ -79,7 +94,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 3; ++i) {
         first.cmdPrint->click();
     }
-    ok &= save(&first, path("first-innings"));
+    ok &= save(&first, "first-innings");
     for (int i = 0; i < 2; ++i) {
         first.cmdPrint->click();
     }
@@ -95,10 +110,10 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 3; ++i) {
         chase.cmdPrint->click();
     }
-    ok &= save(&chase, path("chase"));
+    ok &= save(&chase, "chase");
     for (int i = 0; i < 2; ++i) {
         chase.cmdPrint->click();
     }
-    ok &= save(&game.result.use(), path("result"));
+    ok &= save(&game.result.use(), "result");
     return ok ? 0 : 1;
 }
