@@ -15,6 +15,9 @@ namespace {
 const QString kFolder = QStringLiteral(":/i18n");
 const QString kName = QStringLiteral("quillaby");
 
+// Once a language is chosen, for the desktop or by the caller, the run keeps it.
+bool languageChosen = false;
+
 }  // namespace
 
 bool loadEnglishPlurals(QTranslator& translator) {
@@ -36,6 +39,7 @@ bool loadDesktopTranslation(QTranslator& translator) {
 }
 
 bool useLanguage(const QLocale& language) {
+    languageChosen = true;
     static QTranslator english;
     if (english.isEmpty() && loadEnglishPlurals(english)) {
         QCoreApplication::installTranslator(&english);
@@ -53,12 +57,9 @@ bool useLanguage(const QLocale& language) {
 }
 
 void useDesktopLanguage() {
-    static bool done = false;
-    if (done || !QCoreApplication::instance()) {
-        return;
+    if (!languageChosen && QCoreApplication::instance()) {
+        useLanguage(QLocale());
     }
-    done = true;
-    useLanguage(QLocale());
 }
 
 }  // namespace runtime

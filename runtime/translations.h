@@ -15,8 +15,9 @@ namespace runtime {
 // translations are built into the program: nothing is read from disk.
 //
 // Installs English's own plural forms ("1 run", "2 runs"), which every language falls
-// back to, and then the desktop language's translation on top, once per run. A
-// language read right to left lays the windows out mirrored.
+// back to, and then the desktop language's translation on top, once per run unless a
+// language was chosen already. A language read right to left lays the windows out
+// mirrored.
 void useDesktopLanguage();
 
 // Speaks the given language from now on, where the game has it, replacing any other;

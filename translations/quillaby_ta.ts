@@ -2,21 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ta">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: quillaby [OPTION]...
+A limited-overs cricket match, one over per press.
+</source>
+        <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
+        <translation>பயன்பாடு: quillaby [விருப்பம்]...
+வரையறுக்கப்பட்ட ஓவர் கிரிக்கெட் போட்டி; ஒவ்வொரு அழுத்தலுக்கும் ஒரு ஓவர்.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+  -v, --version    show the version and exit
+</source>
+        <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
+        <translation>  -h, --help       இந்த உதவியைக் காட்டி வெளியேறும்
+  -v, --version    பதிப்பைக் காட்டி வெளியேறும்
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
+</source>
+        <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
+        <translation>-platform NAME (wayland, xcb), -style NAME போன்ற Qt விருப்பங்களும் செயல்படும்.
+</translation>
+    </message>
+    <message>
+        <source>Keys in an innings window, for a screen reader:
+  S                say the whole board: the total, wickets, overs and rate;
+                   in the chase also the target, runs needed and overs left
+  R                say the last announcement again
+</source>
+        <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
+        <translation>இன்னிங்ஸ் சாளரத்தில் திரை வாசிப்பானுக்கான விசைகள்:
+  S                முழு ஸ்கோர் பலகையைச் சொல்லும்: மொத்த ரன், விக்கெட்,
+                   ஓவர், ரன்ரேட்; சேஸிங்கில் இலக்கு, தேவையான ரன்,
+                   மீதமுள்ள ஓவர்களையும் சொல்லும்
+  R                கடைசி அறிவிப்பை மீண்டும் சொல்லும்
+</translation>
+    </message>
+    <message>
+        <source>The game reads and writes no files. See quillaby(6) for how to play.
+</source>
+        <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
+        <translation>இந்த விளையாட்டு எந்தக் கோப்பையும் படிப்பதும் இல்லை, எழுதுவதும் இல்லை.
+விளையாடும் முறைக்கு quillaby(6) பார்க்கவும்.
+</translation>
+    </message>
+</context>
+<context>
     <name>screens::AggressionBar</name>
     <message>
         <source>Aggression</source>
         <extracomment>The accessible name of the aggression bar on both innings windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>அதிரடி</translation>
     </message>
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>நிலை 1 இல் ஓவருக்கு 1 முதல் 3 ரன்கள், நிலை 2 இல் 3 முதல் 6, நிலை 3 இல் 6 முதல் 11. நிலை உயர உயர, ஓவர் விக்கெட், நோ பால் அல்லது வைடில் முடியும் வாய்ப்பும் கூடும்.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>நிலை %1, அதிகபட்சம் %2</translation>
     </message>
 </context>
 <context>
@@ -24,75 +74,75 @@
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>இந்த ஓவரில்</translation>
     </message>
     <message>
         <source>Total Score</source>
         <extracomment>Heading of the innings&apos; total runs on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>மொத்த ரன்</translation>
     </message>
     <message>
         <source>Total Overs</source>
         <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ஓவர்கள்</translation>
     </message>
     <message>
         <source>R.P.O.</source>
         <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ரன்ரேட்</translation>
     </message>
     <message>
         <source>Wickets</source>
         <extracomment>Heading of the wickets fallen on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>விக்கெட்</translation>
     </message>
     <message>
         <source>&amp;Next Ball</source>
         <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>அடுத்த பந்து (&amp;N)</translation>
     </message>
     <message>
         <source>Quillaby - %1&apos;s Innings</source>
         <extracomment>The caption of an innings window; %1 is the batting side&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillaby - %1 அணியின் இன்னிங்ஸ்</translation>
     </message>
     <message>
         <source>Out!</source>
         <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>அவுட்!</translation>
     </message>
     <message>
         <source>No Ball!</source>
         <extracomment>Shown in the over box when the over was a no ball (played again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>நோ பால்!</translation>
     </message>
     <message>
         <source>Wide Ball!</source>
         <extracomment>Shown in the over box when the over was a wide (played again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>வைடு!</translation>
     </message>
     <message numerus="yes">
         <source>%n run(s).</source>
         <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ரன்.</numerusform>
+            <numerusform>%n ரன்கள்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n ஓவரில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
+            <numerusform>%1 %n ஓவர்களில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ஓவரில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
+            <numerusform>%1: %n ஓவர்களில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
         </translation>
     </message>
 </context>
@@ -101,84 +151,84 @@
     <message>
         <source>India</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>இந்தியா</translation>
     </message>
     <message>
         <source>Australia</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>ஆஸ்திரேலியா</translation>
     </message>
     <message>
         <source>Bangladesh</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>வங்கதேசம்</translation>
     </message>
     <message>
         <source>New Zealand</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>நியூசிலாந்து</translation>
     </message>
     <message>
         <source>South Africa</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>தென் ஆப்பிரிக்கா</translation>
     </message>
     <message>
         <source>Pakistan</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>பாகிஸ்தான்</translation>
     </message>
     <message>
         <source>Kenya</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>கென்யா</translation>
     </message>
     <message>
         <source>Scotland</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>ஸ்காட்லாந்து</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>ஜிம்பாப்வே</translation>
     </message>
     <message>
         <source>England</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>இங்கிலாந்து</translation>
     </message>
     <message>
         <source>West Indies</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>வெஸ்ட் இண்டீஸ்</translation>
     </message>
     <message>
         <source>Team 1</source>
         <extracomment>Label above the box of the side batting first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>அணி 1</translation>
     </message>
     <message>
         <source>Team 2</source>
         <extracomment>Label above the box of the side batting second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>அணி 2</translation>
     </message>
     <message>
         <source>Overs</source>
         <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ஓவர்கள்</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The button that starts the match; keep the &amp; before the letter S (Alt+S), or add &quot;(&amp;S)&quot; after the text where the script has no S.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>தொடங்கு (&amp;S)</translation>
     </message>
     <message numerus="yes">
         <source>%n over(s)</source>
         <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ஓவர்</numerusform>
+            <numerusform>%n ஓவர்கள்</numerusform>
         </translation>
     </message>
 </context>
@@ -187,63 +237,63 @@
     <message>
         <source>Batting first</source>
         <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>முதலில் பேட் செய்த அணி</translation>
     </message>
     <message>
         <source>Target</source>
         <extracomment>The accessible description of the target figure, top right of the chase.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>இலக்கு</translation>
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>வெற்றிக்கு %n ஓவரில் %1 ரன் தேவை.</numerusform>
+            <numerusform>வெற்றிக்கு %n ஓவர்களில் %1 ரன் தேவை.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
         <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 அணியின் இன்னிங்ஸ். %2 அணி %3 ரன் எடுத்தது; %1 அணிக்கு %n ஓவரில் %4 ரன் தேவை. அதிரடி நிலை %5, அதிகபட்சம் %6.</numerusform>
+            <numerusform>%1 அணியின் இன்னிங்ஸ். %2 அணி %3 ரன் எடுத்தது; %1 அணிக்கு %n ஓவர்களில் %4 ரன் தேவை. அதிரடி நிலை %5, அதிகபட்சம் %6.</numerusform>
         </translation>
     </message>
     <message>
         <source>Target %1.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>இலக்கு %1.</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
         <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ஓவர்கள் முடிந்தன. இன்னிங்ஸ் முடிந்தது!</translation>
     </message>
     <message>
         <source>All Out. Innings Over!</source>
         <extracomment>Message box when the chase has lost its tenth wicket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ஆல் அவுட். இன்னிங்ஸ் முடிந்தது!</translation>
     </message>
     <message>
         <source>You won. Match Over!</source>
         <extracomment>Message box when the chase has passed the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>நீங்கள் வென்றீர்கள். போட்டி முடிந்தது!</translation>
     </message>
     <message>
         <source>%1 defeated %2 by %3 wickets. </source>
         <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணி %3 விக்கெட் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </translation>
     </message>
     <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. </translation>
     </message>
     <message>
         <source>%1 defeated %2 by %3 runs. </source>
         <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணி %3 ரன் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </translation>
     </message>
 </context>
 <context>
@@ -251,12 +301,12 @@
     <message>
         <source>&amp;New Match</source>
         <extracomment>The button that goes back to the setup for the next match; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>புதிய போட்டி (&amp;N)</translation>
     </message>
     <message>
         <source>Quillaby - Match Results</source>
         <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillaby - போட்டி முடிவுகள்</translation>
     </message>
 </context>
 </TS>

@@ -2,21 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ur">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: quillaby [OPTION]...
+A limited-overs cricket match, one over per press.
+</source>
+        <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
+        <translation>استعمال: quillaby [آپشن]...
+محدود اوور کا کرکٹ میچ، ہر بار دبانے پر ایک اوور۔
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+  -v, --version    show the version and exit
+</source>
+        <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
+        <translation>  -h, --help       یہ مدد دکھائیں اور بند کریں
+  -v, --version    ورژن دکھائیں اور بند کریں
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
+</source>
+        <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
+        <translation>Qt کے آپشن بھی چلتے ہیں، جیسے -platform NAME (wayland, xcb) اور -style NAME۔
+</translation>
+    </message>
+    <message>
+        <source>Keys in an innings window, for a screen reader:
+  S                say the whole board: the total, wickets, overs and rate;
+                   in the chase also the target, runs needed and overs left
+  R                say the last announcement again
+</source>
+        <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
+        <translation>اننگز کی ونڈو میں اسکرین ریڈر کے لیے کلیدیں:
+  S                پورا اسکور بورڈ سنائیں: کل اسکور، وکٹیں، اوور اور رن ریٹ؛
+                   ہدف کے تعاقب میں ہدف، درکار رن اور باقی اوور بھی
+  R                آخری اعلان دوبارہ سنائیں
+</translation>
+    </message>
+    <message>
+        <source>The game reads and writes no files. See quillaby(6) for how to play.
+</source>
+        <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
+        <translation>کھیل کوئی فائل نہ پڑھتا ہے نہ لکھتا ہے۔ کھیلنے کا طریقہ quillaby(6) میں دیکھیں۔
+</translation>
+    </message>
+</context>
+<context>
     <name>screens::AggressionBar</name>
     <message>
         <source>Aggression</source>
         <extracomment>The accessible name of the aggression bar on both innings windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارحیت</translation>
     </message>
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درجہ 1 پر ہر اوور میں 1 سے 3 رن بنتے ہیں، درجہ 2 پر 3 سے 6 اور درجہ 3 پر 6 سے 11۔ درجہ جتنا بلند ہوگا، اوور کے وکٹ، نو بال یا وائیڈ پر ختم ہونے کا امکان اتنا ہی زیادہ ہوگا۔</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درجہ %1 از %2</translation>
     </message>
 </context>
 <context>
@@ -24,75 +72,75 @@
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس اوور کے رن</translation>
     </message>
     <message>
         <source>Total Score</source>
         <extracomment>Heading of the innings&apos; total runs on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کل اسکور</translation>
     </message>
     <message>
         <source>Total Overs</source>
         <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کل اوور</translation>
     </message>
     <message>
         <source>R.P.O.</source>
         <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رن ریٹ</translation>
     </message>
     <message>
         <source>Wickets</source>
         <extracomment>Heading of the wickets fallen on the scoreboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وکٹیں</translation>
     </message>
     <message>
         <source>&amp;Next Ball</source>
         <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگلی گیند (&amp;N)</translation>
     </message>
     <message>
         <source>Quillaby - %1&apos;s Innings</source>
         <extracomment>The caption of an innings window; %1 is the batting side&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillaby - %1 کی اننگز</translation>
     </message>
     <message>
         <source>Out!</source>
         <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آؤٹ!</translation>
     </message>
     <message>
         <source>No Ball!</source>
         <extracomment>Shown in the over box when the over was a no ball (played again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نو بال!</translation>
     </message>
     <message>
         <source>Wide Ball!</source>
         <extracomment>Shown in the over box when the over was a wide (played again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وائیڈ بال!</translation>
     </message>
     <message numerus="yes">
         <source>%n run(s).</source>
         <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n رن۔</numerusform>
+            <numerusform>%n رن۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n اوور کے بعد اسکور %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
+            <numerusform>%1 %n اوور کے بعد اسکور %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n اوور کے بعد %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
+            <numerusform>%1: %n اوور کے بعد %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
         </translation>
     </message>
 </context>
@@ -101,84 +149,84 @@
     <message>
         <source>India</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>بھارت</translation>
     </message>
     <message>
         <source>Australia</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>آسٹریلیا</translation>
     </message>
     <message>
         <source>Bangladesh</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>بنگلہ دیش</translation>
     </message>
     <message>
         <source>New Zealand</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>نیوزی لینڈ</translation>
     </message>
     <message>
         <source>South Africa</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی افریقہ</translation>
     </message>
     <message>
         <source>Pakistan</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>پاکستان</translation>
     </message>
     <message>
         <source>Kenya</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>کینیا</translation>
     </message>
     <message>
         <source>Scotland</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>اسکاٹ لینڈ</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>زمبابوے</translation>
     </message>
     <message>
         <source>England</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>انگلینڈ</translation>
     </message>
     <message>
         <source>West Indies</source>
         <comment>a side in both team lists</comment>
-        <translation type="unfinished"></translation>
+        <translation>ویسٹ انڈیز</translation>
     </message>
     <message>
         <source>Team 1</source>
         <extracomment>Label above the box of the side batting first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ٹیم 1</translation>
     </message>
     <message>
         <source>Team 2</source>
         <extracomment>Label above the box of the side batting second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ٹیم 2</translation>
     </message>
     <message>
         <source>Overs</source>
         <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اوور</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <extracomment>The button that starts the match; keep the &amp; before the letter S (Alt+S), or add &quot;(&amp;S)&quot; after the text where the script has no S.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شروع کریں (&amp;S)</translation>
     </message>
     <message numerus="yes">
         <source>%n over(s)</source>
         <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور</numerusform>
+            <numerusform>%n اوور</numerusform>
         </translation>
     </message>
 </context>
@@ -187,63 +235,63 @@
     <message>
         <source>Batting first</source>
         <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پہلے بیٹنگ کرنے والی ٹیم</translation>
     </message>
     <message>
         <source>Target</source>
         <extracomment>The accessible description of the target figure, top right of the chase.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہدف</translation>
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور میں %1 رن درکار۔</numerusform>
+            <numerusform>%n اوور میں %1 رن درکار۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
         <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 کی اننگز۔ %2 نے %3 رن بنائے؛ %1 کو %n اوور میں %4 رن درکار۔ جارحیت کا درجہ %5 از %6۔</numerusform>
+            <numerusform>%1 کی اننگز۔ %2 نے %3 رن بنائے؛ %1 کو %n اوور میں %4 رن درکار۔ جارحیت کا درجہ %5 از %6۔</numerusform>
         </translation>
     </message>
     <message>
         <source>Target %1.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہدف %1 رن۔</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
         <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اوور مکمل ہو گئے۔ اننگز ختم!</translation>
     </message>
     <message>
         <source>All Out. Innings Over!</source>
         <extracomment>Message box when the chase has lost its tenth wicket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آل آؤٹ۔ اننگز ختم!</translation>
     </message>
     <message>
         <source>You won. Match Over!</source>
         <extracomment>Message box when the chase has passed the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ جیت گئے۔ میچ ختم!</translation>
     </message>
     <message>
         <source>%1 defeated %2 by %3 wickets. </source>
         <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نے %2 کو %3 وکٹ سے شکست دے دی۔ </translation>
     </message>
     <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 اور %2 کا میچ ٹائی ہو گیا۔ </translation>
     </message>
     <message>
         <source>%1 defeated %2 by %3 runs. </source>
         <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نے %2 کو %3 رن سے شکست دے دی۔ </translation>
     </message>
 </context>
 <context>
@@ -251,12 +299,12 @@
     <message>
         <source>&amp;New Match</source>
         <extracomment>The button that goes back to the setup for the next match; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نیا میچ (&amp;N)</translation>
     </message>
     <message>
         <source>Quillaby - Match Results</source>
         <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillaby - میچ کے نتائج</translation>
     </message>
 </context>
 </TS>
