@@ -7,6 +7,7 @@
 #include "result_screen.h"
 #include "setup_screen.h"
 #include "translations.h"
+#include "visible_focus.h"
 
 namespace screens {
 
@@ -17,6 +18,8 @@ Screens::Screens(runtime::RandomSource& source)
       result([this] { return new frmCResult(*this); }),
       draws(source) {
     runtime::useDesktopLanguage();
+    // Before any window is built, so that every one shows where the focus is.
+    VisibleFocusStyle::install();
 }
 
 // The slots go in reverse order of declaration, each deleting what it still holds.

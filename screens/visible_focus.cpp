@@ -1,0 +1,316 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "visible_focus.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace screens {
+
+namespace {
+
+// What WCAG 2 asks of a control's parts against what lies around them.
+constexpr double kNonTextContrast = 3.0;
+// The luminance at which black and white stand out from a colour alike: above it a
+// darker mark stands out more, below it a lighter one.
+constexpr double kMiddleLuminance = 0.1791;
+// The focus frame's width, in device-independent pixels.
+constexpr int kFrameWidth = 2;
+
+// WCAG 2 relative luminance of an sRGB colour.
+double luminance(QRgb colour) {
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[qRed(colour)] + 0.7152 * linear[qGreen(colour)] +
+           0.0722 * linear[qBlue(colour)];
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a.rgb());
+    const double lb = luminance(b.rgb());
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// `colour` a step darker or lighter, keeping its hue: lighter raises the value and, at
+// full value, takes away saturation, as QColor::lighter does.
+QColor stepped(const QColor& colour, bool darker) {
+    float hue = 0;
+    float saturation = 0;
+    float value = 0;
+    float alpha = 0;
+    colour.getHsvF(&hue, &saturation, &value, &alpha);
+    constexpr float kStep = 0.02f;
+    if (darker) {
+        value = std::max(0.0f, value - kStep);
+    } else if (value < 1.0f) {
+        value = std::min(1.0f, value + kStep);
+    } else {
+        saturation = std::max(0.0f, saturation - kStep);
+    }
+    return QColor::fromHsvF(hue, saturation, value, alpha);
+}
+
+QColor shiftedUntilItStandsOut(QColor colour, const QColor& ground, bool darker) {
+    while (contrast(colour, ground) < kNonTextContrast) {
+        const QColor next = stepped(colour, darker);
+        if (next == colour) {
+            break;  // black or white: as far as it goes
+        }
+        colour = next;
+    }
+    return colour;
+}
+
+// `accent` made darker on a light ground, lighter on a dark one, as little as it takes
+// to stand out from `ground` 3:1. Where that way cannot get there the other is tried,
+// and failing both, the nearer miss is taken.
+QColor standOut(const QColor& accent, const QColor& ground) {
+    const bool lightGround = luminance(ground.rgb()) > kMiddleLuminance;
+    const QColor preferred = shiftedUntilItStandsOut(accent, ground, lightGround);
+    if (contrast(preferred, ground) >= kNonTextContrast) {
+        return preferred;
+    }
+    const QColor other = shiftedUntilItStandsOut(accent, ground, !lightGround);
+    return contrast(other, ground) > contrast(preferred, ground) ? other : preferred;
+}
+
+// What the base style paints for a control, on the window's colour, in an image as big
+// as the control, for measuring what a mark drawn over it must stand out from.
+template <class Paint>
+QImage basePicture(const QStyleOption& option, Paint paint) {
+    QImage picture(option.rect.size(), QImage::Format_RGB32);
+    picture.fill(option.palette.color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.translate(-option.rect.topLeft());
+    paint(&painter);
+    return picture;
+}
+
+// Of the pixels of `picture` in `area` (in the control's coordinates), the one a mark
+// must stand out from: the darkest where they are light on the whole, the lightest
+// where they are dark. The tenth from either end in order of luminance, so that a stray
+// pixel of a rounded corner or an arrow does not decide.
+QColor groundOf(const QImage& picture, const QStyleOption& option, const QRegion& area) {
+    std::vector<std::pair<double, QRgb>> pixels;
+    for (const QRect& rect : area.translated(-option.rect.topLeft()).intersected(picture.rect())) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                pixels.emplace_back(luminance(pixel), pixel);
+            }
+        }
+    }
+    if (pixels.empty()) {
+        return option.palette.color(QPalette::Window);
+    }
+    std::sort(pixels.begin(), pixels.end());
+    const bool light = pixels[pixels.size() / 2].first > kMiddleLuminance;
+    const std::size_t tenth = pixels.size() / 10;
+    return QColor(pixels[light ? tenth : pixels.size() - 1 - tenth].second);
+}
+
+// The band a focus frame along the inside of `rect` covers.
+QRegion frameArea(const QRect& rect) {
+    return QRegion(rect).subtracted(
+        QRegion(rect.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth)));
+}
+
+// What identifies a look of a control for measuring: its palette, size and state, and
+// `more` of its option.
+QString lookKey(const char* what, const QStyleOption& option, std::initializer_list<qint64> more) {
+    QString key = QString::fromLatin1(what);
+    for (const qint64 part :
+         {qint64(option.palette.cacheKey()), qint64(option.palette.currentColorGroup()),
+          qint64(option.rect.width()), qint64(option.rect.height()), qint64(option.state.toInt()),
+          qint64(option.direction)}) {
+        key += QLatin1Char(' ') + QString::number(part);
+    }
+    for (const qint64 part : more) {
+        key += QLatin1Char(' ') + QString::number(part);
+    }
+    return key;
+}
+
+// Draws the style's focus frame along the inside of `rect`, standing out from `ground`.
+void drawFocusFrame(const QStyle* style, const QStyleOption& control, const QRect& rect,
+                    const QColor& ground, QPainter* painter, const QWidget* widget) {
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(control);
+    frame.rect = rect;
+    frame.backgroundColor = ground;
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+}
+
+}  // namespace
+
+VisibleFocusStyle::VisibleFocusStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+QColor VisibleFocusStyle::remembered(const QString& key,
+                                     const std::function<QColor()>& measure) const {
+    const auto known = grounds_.constFind(key);
+    if (known != grounds_.constEnd()) {
+        return *known;
+    }
+    if (grounds_.size() >= 256) {
+        grounds_.clear();  // palettes or sizes that came and went
+    }
+    return *grounds_.insert(key, measure());
+}
+
+void VisibleFocusStyle::install() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        qobject_cast<VisibleFocusStyle*>(QApplication::style())) {
+        return;
+    }
+    // A fresh instance of the same style, owned by the proxy: QApplication deletes the
+    // style it had.
+    QApplication::setStyle(new VisibleFocusStyle(QApplication::style()->name()));
+}
+
+void VisibleFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Drawn whenever it is asked for, whether or not the focus came by keyboard.
+    const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+    const QColor ground = frame && frame->backgroundColor.isValid()
+                              ? frame->backgroundColor
+                              : option->palette.color(QPalette::Window);
+    const QColor colour = standOut(option->palette.color(QPalette::Highlight), ground);
+    const QRect& r = option->rect;
+    const int side = r.height() - 2 * kFrameWidth;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), kFrameWidth), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - kFrameWidth + 1, r.width(), kFrameWidth),
+                      colour);
+    painter->fillRect(QRect(r.left(), r.top() + kFrameWidth, kFrameWidth, side), colour);
+    painter->fillRect(QRect(r.right() - kFrameWidth + 1, r.top() + kFrameWidth, kFrameWidth, side),
+                      colour);
+}
+
+// Each control is drawn by the base style as if unfocused, and its focus frame on top:
+// the base style's own focus cue may be faint, or shown only after a key has moved the
+// focus.
+void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButton || !button) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionButton unfocused = *button;
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    if (!(button->state & State_HasFocus)) {
+        return;
+    }
+    // Just inside the button's outline, where the frame reads as the button's own and
+    // keeps clear of its text; the style's focus rectangle is drawn for a thinner line.
+    const QRect frame = button->rect.adjusted(1, 1, -1, -1);
+    const QColor ground = remembered(lookKey("button", unfocused, {unfocused.features}), [&] {
+        const QImage face = basePicture(unfocused, [&](QPainter* picture) {
+            QProxyStyle::drawControl(CE_PushButtonBevel, &unfocused, picture, widget);
+        });
+        return groundOf(face, unfocused, frameArea(frame));
+    });
+    drawFocusFrame(proxy(), *button, frame, ground, painter, widget);
+    // A large font's text (its access key's underline first) may still reach the
+    // frame: there, the text goes on top.
+    QStyleOptionButton label = unfocused;
+    label.rect = proxy()->subElementRect(SE_PushButtonContents, &unfocused, widget);
+    painter->save();
+    painter->setClipRegion(frameArea(frame), Qt::IntersectClip);
+    proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+    painter->restore();
+}
+
+void VisibleFocusStyle::drawComplexControl(ComplexControl control,
+                                           const QStyleOptionComplex* option, QPainter* painter,
+                                           const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox unfocused = *box;
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            if (box->state & State_HasFocus) {
+                // Along the edge: an editable box's text field covers its inside.
+                const QColor ground =
+                    remembered(lookKey("drop-down", unfocused, {box->editable, box->frame}), [&] {
+                        const QImage drawn = basePicture(unfocused, [&](QPainter* picture) {
+                            QProxyStyle::drawComplexControl(control, &unfocused, picture, widget);
+                        });
+                        return groundOf(drawn, unfocused, frameArea(box->rect));
+                    });
+                drawFocusFrame(proxy(), *box, box->rect, ground, painter, widget);
+            }
+            return;
+        }
+    }
+    if (control == CC_ScrollBar) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            QStyleOptionSlider unfocused = *bar;
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            // Measured without the bar's own animation state, which painting may move.
+            QStyleOptionSlider measured = unfocused;
+            measured.styleObject = nullptr;
+            std::optional<QImage> drawn;
+            auto picture = [&]() -> const QImage& {
+                if (!drawn) {
+                    drawn = basePicture(measured, [&](QPainter* onto) {
+                        QProxyStyle::drawComplexControl(control, &measured, onto, widget);
+                    });
+                }
+                return *drawn;
+            };
+            auto key = [&](const char* what) {
+                return lookKey(what, unfocused,
+                               {bar->orientation, bar->minimum, bar->maximum, bar->sliderPosition,
+                                bar->pageStep, bar->upsideDown, qint64(bar->subControls),
+                                qint64(bar->activeSubControls)});
+            };
+            const QRect slider = proxy()->subControlRect(control, bar, SC_ScrollBarSlider, widget);
+            if ((bar->subControls & SC_ScrollBarSlider) && slider.isValid()) {
+                const QColor groove = remembered(key("groove"), [&] {
+                    const QRegion pages =
+                        QRegion(proxy()->subControlRect(control, bar, SC_ScrollBarAddPage, widget))
+                            .united(
+                                proxy()->subControlRect(control, bar, SC_ScrollBarSubPage, widget));
+                    return groundOf(picture(), unfocused, pages);
+                });
+                // The thumb is filled inside the focus frame's reach, so that the frame
+                // stays whole where it passes the thumb.
+                const int inset = kFrameWidth + 1;
+                painter->fillRect(slider.adjusted(inset, inset, -inset, -inset),
+                                  standOut(bar->palette.color(QPalette::Highlight), groove));
+            }
+            if (bar->state & State_HasFocus) {
+                const QColor ground = remembered(key("scroll bar"), [&] {
+                    return groundOf(picture(), unfocused, frameArea(bar->rect));
+                });
+                drawFocusFrame(proxy(), *bar, bar->rect, ground, painter, widget);
+            }
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+}  // namespace screens
