@@ -11,6 +11,7 @@
 #include "clock_seeded_random.h"
 #include "command_line.h"
 #include "first_paint.h"
+#include "gtk_bridge.h"
 #include "screens.h"
 #include "setup_screen.h"
 #include "startup_failure.h"
@@ -66,7 +67,9 @@ int main(int argc, char* argv[]) {
     }
 
     const QtMessageHandler qtMessages = qInstallMessageHandler(startupMessages);
+    runtime::GtkBridgeOff gtkBridgeOff;
     QApplication app(argc, argv);
+    gtkBridgeOff.restore();
     qInstallMessageHandler(qtMessages);
     qtSaid().clear();
     // Ties the windows to the installed launcher, for its icon and name in task bars

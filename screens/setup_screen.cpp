@@ -4,6 +4,7 @@
 #include "setup_screen.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,6 +39,18 @@ public:
         if (auto* screen = qobject_cast<ScreenWindow*>(window())) {
             screen->listClosed();
         }
+    }
+
+protected:
+    // Enter on a closed list is the window's, to press Start, as from every other
+    // control; some desktops' themes (GNOME's) would open the list with it instead.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !isEditable()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "gtk_bridge.h"
 #include "innings_screens.h"
 #include "result_screen.h"
 #include "screens.h"
@@ -51,7 +52,9 @@ void pressNextBall(screens::Screens& game, int presses) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    runtime::GtkBridgeOff gtkBridgeOff;  // as the game itself starts
     QApplication app(argc, argv);
+    gtkBridgeOff.restore();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillaby.Quillaby"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QString script = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

@@ -253,7 +253,12 @@ void Accessibility::aggressionBarReportsItsLevel() {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Aggression"));
-    QCOMPARE(face->role(), QAccessible::ScrollBar);
+    // A spin button: the one role whose value Orca speaks as the control's own text.
+    QCOMPARE(face->role(), QAccessible::SpinBox);
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("level 1 of 3"));
+    QAccessibleTextInterface* text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("level 1 of 3"));
     // What the levels pay, read when the bar takes the focus.
     QVERIFY(face->text(QAccessible::Description).contains(QStringLiteral("wicket")));
     QAccessibleValueInterface* value = face->valueInterface();
@@ -264,6 +269,7 @@ void Accessibility::aggressionBarReportsItsLevel() {
     bar->setFocus();
     QVERIFY(pressKey(&game.firstInnings(), Qt::Key_Right));
     QCOMPARE(value->currentValue().toInt(), 2);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("level 2 of 3"));
 }
 
 void Accessibility::buttonsAreNamedWithoutTheirAccessKeyMark() {
