@@ -3,8 +3,10 @@
 
 #include "message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <utility>
 
 namespace runtime {
@@ -29,6 +31,13 @@ void messageBox(QWidget* window, const QString& prompt) {
                               QMessageBox::Ok);
         box->setObjectName(QStringLiteral("messageBox"));
         box->setTextFormat(Qt::PlainText);
+    }
+    // The button in the game's language; Qt's own word where the game has none.
+    //: The one button of the game's message boxes.
+    const char* const ok = QT_TRANSLATE_NOOP("runtime::MessageBox", "OK");
+    const QString translated = QCoreApplication::translate("runtime::MessageBox", ok);
+    if (translated != QLatin1String(ok)) {
+        box->button(QMessageBox::Ok)->setText(translated);
     }
     // A child of the window while it is open (its transient parent, placed over it),
     // and nobody's once it is closed, so that closing that window later leaves it be.

@@ -62,7 +62,13 @@ grep -q "libqt6widgets6" <<<"$depends"
 grep -q "libc6" <<<"$depends"
 dpkg -x "$deb" "$scratch/root"
 check_tree "$scratch/root/usr"
-grep -q "qt6-wayland" <<<"$(dpkg-deb -f "$deb" Recommends)"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "qt6-wayland" <<<"$recommends"
+grep -q "fonts-noto-core" <<<"$recommends" || { echo "the package recommends no faces for the translations"; exit 1; }
+# The translations are inside the packaged program, not beside it: its --help in Hindi.
+[ "$(LANGUAGE=hi "$scratch/root/usr/games/quillaby" --help)" != \
+  "$(LANGUAGE=en "$scratch/root/usr/games/quillaby" --help)" ] ||
+    { echo "the packaged program has no Hindi translation"; exit 1; }
 
 # Debian's own checker, at its most exacting: no error and no warning.
 report=$(lintian -EvIL +pedantic --info --no-tag-display-limit "$deb" 2>&1)

@@ -50,6 +50,14 @@ A limited-overs cricket match, one over per press.
     </message>
 </context>
 <context>
+    <name>runtime::MessageBox</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the game&apos;s message boxes.</extracomment>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
     <name>screens::AggressionBar</name>
     <message>
         <source>Aggression</source>

@@ -52,6 +52,14 @@ A limited-overs cricket match, one over per press.
     </message>
 </context>
 <context>
+    <name>runtime::MessageBox</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the game&apos;s message boxes.</extracomment>
+        <translation>சரி</translation>
+    </message>
+</context>
+<context>
     <name>screens::AggressionBar</name>
     <message>
         <source>Aggression</source>

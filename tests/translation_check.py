@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quillaby developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every translation file is current with the sources and complete.
+
+Usage: translation_check.py LUPDATE SOURCE_DIR
+
+- lupdate, run over the sources with the build's own options, changes no file: no text
+  of the game's is missing from a translation, and none is left that the game dropped;
+- no entry is unfinished, obsolete or vanished, and no plural form is empty;
+- each translation keeps every placeholder of its source (%1 to %9 and %n), each once;
+- each access key of the source ("&Start") is kept with its letter, as "&S" or "(&S)",
+  and a translation adds no access key of its own.
+Prints one line per fault and fails, or one line saying all is well.
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+PLACEHOLDER = re.compile(r"%(?:\d|n)")
+ACCESS_KEY = re.compile(r"&(\w)")
+
+
+def lupdate_changes(lupdate, source_dir):
+    """The translation files that lupdate would change."""
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for ts in sorted((source_dir / "translations").glob("quillaby_*.ts")):
+            copy = pathlib.Path(scratch) / ts.name
+            shutil.copyfile(ts, copy)
+            options = ["-locations", "none", "-no-obsolete", "-silent"]
+            if ts.name == "quillaby_en.ts":
+                options.append("-pluralonly")
+            folders = [str(source_dir / part) for part in ("app", "screens", "runtime")]
+            subprocess.run([lupdate, *options, *folders, "-ts", str(copy)], check=True)
+            if copy.read_bytes() != ts.read_bytes():
+                faults.append(f"{ts.name}: not current with the sources "
+                              "(build the target update_translations, then translate what is new)")
+    return faults
+
+
+def message_faults(ts):
+    faults = []
+    root = ElementTree.parse(ts).getroot()
+    for context in root.iter("context"):
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            where = f"{ts.name}: \"{source}\""
+            translation = message.find("translation")
+            kind = translation.get("type")
+            if kind in ("unfinished", "obsolete", "vanished"):
+                faults.append(f"{where} is {kind}")
+                continue
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                forms = [translation.text or ""]
+            wanted = sorted(PLACEHOLDER.findall(source))
+            source_keys = ACCESS_KEY.findall(source)
+            for form in forms:
+                if not form:
+                    faults.append(f"{where} has an empty translation")
+                    continue
+                if sorted(PLACEHOLDER.findall(form)) != wanted:
+                    faults.append(f"{where}: placeholders {wanted} become "
+                                  f"{sorted(PLACEHOLDER.findall(form))} in \"{form}\"")
+                if [key.upper() for key in ACCESS_KEY.findall(form)] != \
+                        [key.upper() for key in source_keys]:
+                    faults.append(f"{where}: access keys {source_keys} become "
+                                  f"{ACCESS_KEY.findall(form)} in \"{form}\"")
+                if source.endswith(" ") != form.endswith(" "):
+                    faults.append(f"{where}: the trailing space is not kept in \"{form}\"")
+    return faults
+
+
+def main():
+    lupdate, source_dir = sys.argv[1], pathlib.Path(sys.argv[2])
+    files = sorted((source_dir / "translations").glob("quillaby_*.ts"))
+    if not files:
+        print("translation check: no translation files found")
+        return 1
+    faults = lupdate_changes(lupdate, source_dir)
+    for ts in files:
+        faults += message_faults(ts)
+    for fault in faults:
+        print(f"translation check: {fault}")
+    if faults:
+        return 1
+    print(f"translation check: {len(files)} files current and complete")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
