@@ -107,6 +107,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     textFit_.add(lblM, {QStringLiteral("00")});
     textFit_.add(lblA, {QStringLiteral("00.00"), QStringLiteral("000.0")});
     textFit_.add(lblW1, {QStringLiteral("00")});
+    textFit_.add(cmdPrint);
 }
 
 rules::AggressionLevel InningsScreen::aggression() const {
@@ -278,8 +279,8 @@ QString frmCMatch2::inningsNews() const {
 
 QString frmCMatch2::boardNews() const {
     //: Said on the S key in the chase, after the score: %1 is the target.
-    return InningsScreen::boardNews() + QLatin1Char(' ') +
-           tr("Target %1.").arg(lblT2S->text()) + QLatin1Char(' ') + needNews();
+    return InningsScreen::boardNews() + QLatin1Char(' ') + tr("Target %1.").arg(lblT2S->text()) +
+           QLatin1Char(' ') + needNews();
 }
 
 void frmCMatch2::openChase(const QString& lastOver) {
@@ -301,27 +302,24 @@ QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
     return tr("You won. Match Over!");
 }
 
-QString frmCMatch2::resultSentence(rules::ChaseEnding ending, const rules::Chase& chase) const {
-    const frmCMain& setup = screens_.setup.use();
-    const rules::Result decided = rules::result(ending, chase);
-    const QString margin = QString::fromStdString(decided.margin);
-    switch (decided.kind) {
+QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battingFirst,
+                                   const QString& battingSecond, const QString& margin) {
+    switch (kind) {
         case rules::ResultKind::SecondSideWins:
             //: The result when the chase passed the target: %1 the chasing side, %2 the
             //: side batting first, %3 the wickets the chase had in hand. Keep the space
             //: at the end.
-            return tr("%1 defeated %2 by %3 wickets. ")
-                .arg(setup.battingSecond(), setup.battingFirst(), margin);
+            return tr("%1 defeated %2 by %3 wickets. ").arg(battingSecond, battingFirst, margin);
         case rules::ResultKind::Tie:
             //: The result when the totals are level: %1 the side batting first, %2 the
             //: chasing side. Keep the space at the end.
-            return tr("%1 and %2 tied the match. ").arg(setup.battingFirst(), setup.battingSecond());
+            return tr("%1 and %2 tied the match. ").arg(battingFirst, battingSecond);
         case rules::ResultKind::FirstSideWins:
             break;
     }
     //: The result when the chase fell short: %1 the side batting first, %2 the chasing
     //: side, %3 the runs it was short by. Keep the space at the end.
-    return tr("%1 defeated %2 by %3 runs. ").arg(setup.battingFirst(), setup.battingSecond(), margin);
+    return tr("%1 defeated %2 by %3 runs. ").arg(battingFirst, battingSecond, margin);
 }
 
 void frmCMatch2::cmdPrint_Click() {
@@ -347,7 +345,11 @@ void frmCMatch2::cmdPrint_Click() {
         hide();
         screens_.result.show();
         frmCResult& result = screens_.result.use();
-        result.lblResult->setText(resultSentence(ending, chase));
+        const frmCMain& setup = screens_.setup.use();
+        const rules::Result decided = rules::result(ending, chase);
+        result.lblResult->setText(resultSentence(decided.kind, setup.battingFirst(),
+                                                 setup.battingSecond(),
+                                                 QString::fromStdString(decided.margin)));
         runtime::announce(&result, news + result.lblResult->text());
         news.clear();
     }

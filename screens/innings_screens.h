@@ -107,13 +107,17 @@ public:
     // Tells the chase's opening, after the first innings' last over.
     void openChase(const QString& lastOver);
 
+    // The result sentence in the player's language, with the sides' names exactly as
+    // they stand and the margin's own text.
+    static QString resultSentence(rules::ResultKind kind, const QString& battingFirst,
+                                  const QString& battingSecond, const QString& margin);
+
     QLabel* const lblT1S;
     QLabel* const lblT2S;
 
 private:
     void cmdPrint_Click() override;
     static QString endingPrompt(rules::ChaseEnding ending);
-    QString resultSentence(rules::ChaseEnding ending, const rules::Chase& chase) const;
 };
 
 }  // namespace screens

@@ -3,9 +3,13 @@
 
 #include "result_screen.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
+#include "innings_screens.h"
 #include "layout.h"
 #include "screens.h"
 #include "setup_screen.h"
@@ -29,6 +33,28 @@ frmCResult::frmCResult(Screens& screens)
     setDefaultButton(cmdNew);
     onPress(cmdNew, &frmCResult::cmdNew_Click);
     cmdNew->setFocus();
+    textFit_.add(cmdNew);
+    textFit_.add(lblResult, longestSentences());
+}
+
+QStringList frmCResult::longestSentences() const {
+    // The two sides of the lists whose names are widest in the sentence's font, both
+    // ways round, with the widest margins a match gives (three-figure runs).
+    const QFontMetricsF metrics(lblResult->font());
+    QStringList sides = sideNames();
+    std::sort(sides.begin(), sides.end(), [&](const QString& one, const QString& other) {
+        return metrics.horizontalAdvance(one) > metrics.horizontalAdvance(other);
+    });
+    QStringList sentences;
+    for (const auto& [first, second] :
+         {std::pair(sides[0], sides[1]), std::pair(sides[1], sides[0])}) {
+        sentences << frmCMatch2::resultSentence(rules::ResultKind::FirstSideWins, first, second,
+                                                QStringLiteral("000"))
+                  << frmCMatch2::resultSentence(rules::ResultKind::SecondSideWins, first, second,
+                                                QStringLiteral("10"))
+                  << frmCMatch2::resultSentence(rules::ResultKind::Tie, first, second, QString());
+    }
+    return sentences;
 }
 
 void frmCResult::cmdNew_Click() {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QStringList>
+
 #include "screen_window.h"
 
 class QLabel;
@@ -27,6 +29,8 @@ protected:
 
 private:
     void cmdNew_Click();
+    // The longest result sentences the team lists can give, which the label must hold.
+    QStringList longestSentences() const;
 
     Screens& screens_;
 };

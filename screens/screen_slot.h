@@ -33,6 +33,7 @@ public:
     Screen& use() {
         if (!screen_) {
             screen_ = build_();
+            screen_->layOut();
             screen_->setClosedNotice([this] { forget(); });
             screen_->Form_Load();
         }

@@ -3,10 +3,11 @@
 
 #include "screen_window.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDirIterator>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -34,9 +35,23 @@ const QIcon& gameIcon() {
     return icon;
 }
 
+// A screen reader knows each of the game's windows as a window (a frame), so that its
+// title key (Orca's Insert+keypad Enter) reads the caption; a plain top-level widget
+// is a nameless filler to it.
+QAccessibleInterface* windowInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<ScreenWindow*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr, Qt::Window) {
+    // Installed with the first window: one installed before the application exists is
+    // passed over.
+    static const bool installed = (QAccessible::installFactory(windowInterface), true);
+    (void)installed;
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
 }
@@ -83,7 +98,7 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
 }
 
 void ScreenWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         textFit_.apply();
     }
     QWidget::changeEvent(event);

@@ -21,6 +21,11 @@ public:
     // Creation step, run once right after the controls are built.
     virtual void Form_Load() {}
 
+    // Places the controls for the desktop's font and the layout direction, so that
+    // every text shows whole (see TextFit). The slot runs it once the window is built.
+    void layOut() { textFit_.apply(); }
+    const TextFit& textFit() const { return textFit_; }
+
     // Set by the slot that owns the window: called when the window closes, after its
     // close step, so that the next use builds it afresh.
     void setClosedNotice(std::function<void()> notice) { closedNotice_ = std::move(notice); }
@@ -54,12 +59,12 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // A new desktop font sizes the controls afresh.
+    // A new desktop font, or a new layout direction, places the controls afresh.
     void changeEvent(QEvent* event) override;
 
     // Every control whose texts must show whole; each window applies it once it holds
     // all its controls.
-    TextFit textFit_;
+    TextFit textFit_{this};
 
 private:
     std::function<void()> closedNotice_;

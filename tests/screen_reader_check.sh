@@ -121,6 +121,8 @@ key KP_Home 1
 key s 1                                      # the whole board
 key Tab 1.5                                  # the aggression bar, with what it pays
 key Left 1                                   # at level 1 already: the level again
+key Right 1                                  # up to level 2, and back to 1
+key Left 1
 key shift+Tab 1
 for over in 2 3 4 5; do key Return; done     # the chase, level with the target
 key Return 1.5                               # OK on the box
@@ -148,7 +150,8 @@ else
     check "Next Ball1 1 1 0Total Score Total Overs R.P.O. Wickets"  # the board as it stands
     check "Australia: 1 for 0 after 1 over, 1 an over. Target 5. 5 needed from 4 overs."
     check "Level 1 scores 1 to 3 runs an over"
-    check "level 1 of 3"
+    check "notification level 1 of 3."                  # Left at level 1
+    check "level 2 of 3"                                # Right: the new level
     check "Overs Completed. Innings Over!"
     check "India and Australia tied the match."
 fi

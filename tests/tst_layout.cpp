@@ -2,21 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every control of every window at its place, in logical pixels (twips / 15), every
-// text a control can hold shown whole, and the windows drawn at the screen's full
-// resolution. CTest runs this at device pixel ratios of 1, 1.25, 1.5 and 2
-// (QT_SCALE_FACTOR); the text checks run with the platform's font and with larger
-// desktop fonts.
+// text a control can hold shown whole across and down (its ink, as drawn), and the
+// windows drawn at the screen's full resolution. The text checks run with the
+// platform's font and with desktop fonts from 9 to 20 points in two faces, where a
+// window too small for its texts is drawn larger as a whole; in Hindi, Bengali, Tamil
+// and Urdu; and right to left, where every place is mirrored. CTest runs this at device
+// pixel ratios of 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "game_harness.h"
+#include "text_shown.h"
+#include "translations.h"
 
 namespace {
 
@@ -33,17 +40,19 @@ QWidget* windowNamed(Game& game, const QString& name) {
     return &game.result();
 }
 
-// The desktop's font for one test: 0 points keeps the platform's own. 10 and 11 points
-// are the common desktop defaults; at 14 some texts no longer fit the free space and
-// are drawn smaller instead.
+// The desktop's font for one test, as the desktop's font settings hand it to Qt: a face
+// and a size, or (an empty face and 0 points) the platform's own.
 class DesktopFont {
 public:
-    explicit DesktopFont(int points) : before_(QApplication::font()) {
-        if (points > 0) {
-            QFont font = before_;
-            font.setPointSize(points);
-            QApplication::setFont(font);
+    DesktopFont(const QString& face, int points) : before_(QApplication::font()) {
+        QFont font = before_;
+        if (!face.isEmpty()) {
+            font.setFamily(face);
         }
+        if (points > 0) {
+            font.setPointSize(points);
+        }
+        QApplication::setFont(font);
     }
     ~DesktopFont() { QApplication::setFont(before_); }
 
@@ -51,54 +60,239 @@ private:
     QFont before_;
 };
 
+// The desktop fonts every window is tried with: the platform's own, and the two faces
+// desktops ship (DejaVu Sans, Noto Sans) from 9 to 20 points.
+const int kDesktopSizes[] = {9, 10, 11, 12, 14, 16, 18, 20};
+
 void addFontRows(const char* what, const std::function<void(QTestData&)>& columns) {
-    for (const int points : {0, 10, 11, 14}) {
-        QTestData& row = points ? QTest::addRow("%s, %d pt font", what, points)
-                                : QTest::addRow("%s, platform font", what);
-        row << points;
-        columns(row);
+    columns(QTest::addRow("%s, platform font", what) << QString() << 0);
+    for (const char* face : {"DejaVu Sans", "Noto Sans"}) {
+        for (const int points : kDesktopSizes) {
+            columns(QTest::addRow("%s, %s %d pt", what, face, points) << QString(face) << points);
+        }
     }
 }
 
-int textWidth(const QFont& font, const QString& text) {
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+// Whether the windows as built hold every text at this desktop font. Up to 11 points
+// they do, but for the side boxes: at 11 points Noto Sans the descenders of
+// "Bangladesh", "Kenya" and "England" hang below their fields, and on a scaled screen,
+// where the faces are drawn unhinted and a pixel is less than a pixel of the table,
+// from 10 points.
+bool tableHolds(const QString& window, const QString& face, int points) {
+    if (points > 11) {
+        return false;
+    }
+    if (window != "frmCMain") {
+        return true;
+    }
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1) {
+        return points <= 9;
+    }
+    return !(face == "Noto Sans" && points == 11);
 }
 
-// Why the text does not show whole in the control, or nothing when it does.
-QString cutText(QWidget* control, const QString& text) {
-    const int width = textWidth(control->font(), text);
-    int room = 0;
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        // A framed label with no indent of its own is indented by half an "x".
-        int indent = label->indent();
-        if (indent < 0) {
-            indent = label->frameWidth() ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
+const char* const kWindows[] = {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"};
+
+QSize tableSize(const QString& window) {
+    return window == "frmCMain"     ? QSize(4680, 3195)
+           : window == "frmCResult" ? QSize(4680, 2490)
+                                    : QSize(5580, 4065);
+}
+
+QRect pixelsOf(const QRect& twips) {
+    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+}
+
+// Every control's place as the windows' tables give it.
+struct TableRow {
+    const char* window;
+    const char* control;
+    QRect twips;  // left, top, width, height
+};
+
+// clang-format off
+const std::vector<TableRow>& tableRows() {
+    static const std::vector<TableRow> all = [] {
+        std::vector<TableRow> rows = {
+            {"frmCMain", "lbl1", {360, 600, 1095, 255}},
+            {"frmCMain", "lbl2", {2400, 600, 1095, 255}},
+            {"frmCMain", "cbot1", {360, 960, 1335, 315}},
+            {"frmCMain", "Cbot2", {2280, 960, 1455, 315}},
+            {"frmCMain", "Lbl3", {360, 1680, 1335, 255}},
+            {"frmCMain", "cboO", {2160, 1680, 1455, 315}},
+            {"frmCMain", "cmdOK", {960, 2400, 2175, 495}},
+            {"frmCMatch", "hsc1", {840, 3360, 2415, 255}},
+            {"frmCMatch2", "hsc1", {840, 3600, 2415, 375}},
+            {"frmCMatch2", "lblT1S", {2760, 480, 1455, 255}},
+            {"frmCMatch2", "lblT2S", {2760, 840, 1455, 495}},
+            {"frmCResult", "lblResult", {240, 360, 3975, 1215}},
+            {"frmCResult", "cmdNew", {840, 1920, 2295, 495}},
+        };
+        const TableRow innings[] = {
+            {"", "Label1", {960, 480, 1335, 375}},   {"", "txtMain", {1200, 840, 1215, 495}},
+            {"", "Label2", {240, 1920, 1215, 375}},  {"", "Label3", {1440, 1920, 1215, 375}},
+            {"", "Label4", {2640, 1920, 735, 255}},  {"", "Label5", {3360, 1920, 1335, 255}},
+            {"", "lblS", {600, 2400, 615, 495}},     {"", "lblM", {1440, 2400, 735, 495}},
+            {"", "lblA", {2520, 2400, 525, 495}},    {"", "lblW1", {3480, 2400, 375, 495}},
+            {"", "lblW2", {4080, 2400, 495, 495}},   {"", "cmdPrint", {1200, 3000, 1455, 375}},
+        };
+        for (const char* window : {"frmCMatch", "frmCMatch2"}) {
+            for (TableRow row : innings) {
+                row.window = window;
+                rows.push_back(row);
+            }
         }
-        room = label->contentsRect().width() - 2 * label->margin() - indent;
-    } else if (auto* box = qobject_cast<QComboBox*>(control)) {
-        if (QLineEdit* edit = box->lineEdit()) {
-            // The line edit keeps 2 pixels each side and a column for the cursor; past
-            // that it scrolls the text ("w Zealand").
-            room = edit->contentsRect().width() - 2 * 2 - 1;
-        } else {
-            QStyleOptionComboBox option;
-            option.initFrom(box);
-            room = box->style()
-                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                        box)
-                       .width();
+        return rows;
+    }();
+    return all;
+}
+
+// The controls with a font of their own, and its size in points.
+const std::pair<const char*, double> kOwnPoints[] = {
+    {"cmdOK", 18},     {"Label2", 11.25}, {"Label3", 11.25}, {"Label4", 11.25},
+    {"Label5", 11.25}, {"txtMain", 13.5}, {"lblS", 13.5},    {"lblM", 13.5},
+    {"lblA", 13.5},    {"lblW1", 13.5},   {"lblT1S", 8.25},  {"lblResult", 12},
+};
+// clang-format on
+
+// The worst texts each control of a window can be asked to show.
+struct WorstTexts {
+    QString control;
+    QStringList texts;
+};
+
+std::vector<WorstTexts> worstTexts(const QString& window) {
+    QStringList totals;  // a long innings at level 3 passes 1000
+    for (int total = 1000; total <= 1275; ++total) {
+        totals << QString::number(total);
+    }
+    const QStringList sides = {"India",        "Australia", "Bangladesh", "New Zealand",
+                               "South Africa", "Pakistan",  "Kenya",      "Scotland",
+                               "Zimbabwe",     "England",   "West Indies"};
+    if (window == "frmCMain") {
+        return {{"lbl1", {"Team 1"}}, {"lbl2", {"Team 2"}},
+                {"Lbl3", {"Overs"}},  {"cbot1", sides},
+                {"Cbot2", sides},     {"cboO", {"10", "20", "30", "40", "50", "5"}},
+                {"cmdOK", {"&Start"}}};
+    }
+    if (window == "frmCResult") {
+        return {{"lblResult",
+                 {"South Africa defeated New Zealand by 1275 runs. ",
+                  "New Zealand defeated South Africa by 10 wickets. "}},
+                {"cmdNew", {"&New Match"}}};
+    }
+    std::vector<WorstTexts> innings = {
+        {"Label1", {"Runs This Over"}},
+        {"txtMain", {"Wide Ball!", "No Ball!", "Out!", "11"}},
+        {"Label2", {"Total Score"}},
+        {"Label3", {"Total Overs"}},
+        {"Label4", {"R.P.O."}},
+        {"Label5", {"Wickets"}},
+        {"lblS", totals},
+        {"lblM", {"50"}},
+        {"lblA", {"10.67", "143.5", "20.67", "4.33", "15.5"}},
+        {"lblW1", {"10", "11", "99"}},
+        {"cmdPrint", {"&Next Ball"}},
+    };
+    if (window == "frmCMatch2") {
+        innings.push_back({"lblT1S", sides});
+        innings.push_back({"lblT2S", totals});
+    }
+    return innings;
+}
+
+// Every control's place and font, and the window's client size ("window"), by name.
+struct Places {
+    QMap<QString, QRect> rects;
+    QMap<QString, QString> fonts;
+};
+
+Places placesOf(QWidget* screen) {
+    Places places;
+    places.rects.insert(QStringLiteral("window"), QRect(QPoint(), screen->size()));
+    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->objectName().isEmpty()) {
+            places.rects.insert(control->objectName(), control->geometry());
+            places.fonts.insert(control->objectName(), control->font().toString());
         }
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
     }
-    if (width <= room) {
-        return {};
+    return places;
+}
+
+QString describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// The first difference between two sets of places, or nothing.
+QString difference(const Places& expected, const Places& actual) {
+    if (expected.rects.keys() != actual.rects.keys()) {
+        return QStringLiteral("other controls: ") + actual.rects.keys().join(' ');
     }
-    return QStringLiteral("\"%1\" is %2 px wide in %3 px").arg(text).arg(width).arg(room);
+    for (const QString& name : expected.rects.keys()) {
+        if (expected.rects.value(name) != actual.rects.value(name)) {
+            return QStringLiteral("%1 at %2, expected %3")
+                .arg(name, describe(actual.rects.value(name)),
+                     describe(expected.rects.value(name)));
+        }
+        if (expected.fonts.value(name) != actual.fonts.value(name)) {
+            return QStringLiteral("%1 in %2, expected %3")
+                .arg(name, actual.fonts.value(name), expected.fonts.value(name));
+        }
+    }
+    return {};
+}
+
+// The places mirrored about the centre line of a window of that width.
+Places mirrored(Places places) {
+    const int width = places.rects.value(QStringLiteral("window")).width();
+    for (auto place = places.rects.begin(); place != places.rects.end(); ++place) {
+        if (place.key() != QLatin1String("window")) {
+            place.value().moveLeft(width - place.value().x() - place.value().width());
+        }
+    }
+    return places;
+}
+
+// The labels whose text does not start at that side of the label, or nothing.
+QString labelsStartAt(QWidget* screen, Qt::Alignment side) {
+    QStringList wrong;
+    for (auto* label : screen->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->isHidden() || label->text().isEmpty()) {
+            continue;
+        }
+        const qreal ratio = label->devicePixelRatioF();
+        const QRect contents = label->contentsRect();
+        const QImage drawn =
+            picture(label).copy(QRect(contents.topLeft() * ratio, contents.size() * ratio));
+        int left = drawn.width();
+        int right = -1;
+        const QRgb background = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != background &&
+                    qGray(drawn.pixel(x, y)) < qGray(background) - 40) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        const int leftGap = left;
+        const int rightGap = drawn.width() - 1 - right;
+        // Within a glyph's bearing of the side (a quarter of the line), a framed label's
+        // indent besides.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int slack = int((metrics.height() / 4 +
+                               (label->frameWidth() ? metrics.horizontalAdvance('x') / 2 : 0)) *
+                              ratio);
+        if ((side == Qt::AlignLeft ? leftGap : rightGap) > slack) {
+            wrong << label->objectName();
+        }
+    }
+    return wrong.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -112,11 +306,17 @@ private slots:
     void controls();
     void textsShowWhole_data();
     void textsShowWhole();
+    void windowsScaleInProportion_data();
+    void windowsScaleInProportion();
     void openListsShowWholeEntries_data();
     void openListsShowWholeEntries();
     void controlsDoNotOverlap_data();
     void controlsDoNotOverlap();
     void aNewDesktopFontSizesTheControlsAgain();
+    void rightToLeftMirrorsEveryPlace_data();
+    void rightToLeftMirrorsEveryPlace();
+    void translatedTextsShowWhole_data();
+    void translatedTextsShowWhole();
 };
 
 // clang-format off
@@ -155,49 +355,14 @@ void Layout::windows() {
     QCOMPARE(iconSizes.size(), 6);
 }
 
-// clang-format off
 void Layout::controls_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("twips");  // left, top, width, height
-    struct Row {
-        const char* window;
-        const char* control;
-        QRect twips;
-    };
-    const Row rows[] = {
-        {"frmCMain", "lbl1", {360, 600, 1095, 255}},
-        {"frmCMain", "lbl2", {2400, 600, 1095, 255}},
-        {"frmCMain", "cbot1", {360, 960, 1335, 315}},
-        {"frmCMain", "Cbot2", {2280, 960, 1455, 315}},
-        {"frmCMain", "Lbl3", {360, 1680, 1335, 255}},
-        {"frmCMain", "cboO", {2160, 1680, 1455, 315}},
-        {"frmCMain", "cmdOK", {960, 2400, 2175, 495}},
-        {"frmCMatch", "hsc1", {840, 3360, 2415, 255}},
-        {"frmCMatch2", "hsc1", {840, 3600, 2415, 375}},
-        {"frmCMatch2", "lblT1S", {2760, 480, 1455, 255}},
-        {"frmCMatch2", "lblT2S", {2760, 840, 1455, 495}},
-        {"frmCResult", "lblResult", {240, 360, 3975, 1215}},
-        {"frmCResult", "cmdNew", {840, 1920, 2295, 495}},
-    };
-    const Row innings[] = {
-        {"", "Label1", {960, 480, 1335, 375}},   {"", "txtMain", {1200, 840, 1215, 495}},
-        {"", "Label2", {240, 1920, 1215, 375}},  {"", "Label3", {1440, 1920, 1215, 375}},
-        {"", "Label4", {2640, 1920, 735, 255}},  {"", "Label5", {3360, 1920, 1335, 255}},
-        {"", "lblS", {600, 2400, 615, 495}},     {"", "lblM", {1440, 2400, 735, 495}},
-        {"", "lblA", {2520, 2400, 525, 495}},    {"", "lblW1", {3480, 2400, 375, 495}},
-        {"", "lblW2", {4080, 2400, 495, 495}},   {"", "cmdPrint", {1200, 3000, 1455, 375}},
-    };
-    for (const Row& row : rows) {
+    for (const TableRow& row : tableRows()) {
         QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.twips;
     }
-    for (const char* window : {"frmCMatch", "frmCMatch2"}) {
-        for (const Row& row : innings) {
-            QTest::addRow("%s %s", window, row.control) << window << row.control << row.twips;
-        }
-    }
 }
-// clang-format on
 
 void Layout::controls() {
     QFETCH(QString, window);
@@ -222,79 +387,155 @@ void Layout::controls() {
     QCOMPARE(widget->width(), width);
 }
 
-// The worst text each control can be asked to show.
-void Layout::textsShowWhole_data() {
-    QTest::addColumn<int>("fontPoints");
+void addWindowFontRows() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QStringList>("texts");
-    QStringList totals;  // a long innings at level 3 passes 1000
-    for (int total = 1000; total <= 1275; ++total) {
-        totals << QString::number(total);
-    }
-    const QStringList sides = {"India",        "Australia", "Bangladesh", "New Zealand",
-                               "South Africa", "Pakistan",  "Kenya",      "Scotland",
-                               "Zimbabwe",     "England",   "West Indies"};
-    struct Row {
-        const char* window;
-        const char* control;
-        QStringList texts;
-    };
-    const std::vector<Row> rows = {
-        {"frmCMain", "lbl1", {"Team 1"}}, {"frmCMain", "lbl2", {"Team 2"}},
-        {"frmCMain", "Lbl3", {"Overs"}},  {"frmCMain", "cbot1", sides},
-        {"frmCMain", "Cbot2", sides},     {"frmCMain", "cboO", {"10", "20", "30", "40", "50", "5"}},
-        {"frmCMain", "cmdOK", {"Start"}}, {"frmCMatch2", "lblT1S", sides},
-        {"frmCMatch2", "lblT2S", totals}, {"frmCResult", "cmdNew", {"New Match"}},
-    };
-    const std::vector<Row> innings = {
-        {"", "Label1", {"Runs This Over"}},
-        {"", "txtMain", {"Wide Ball!", "No Ball!", "Out!", "11"}},
-        {"", "Label2", {"Total Score"}},
-        {"", "Label3", {"Total Overs"}},
-        {"", "Label4", {"R.P.O."}},
-        {"", "Label5", {"Wickets"}},
-        {"", "lblS", totals},
-        {"", "lblM", {"50"}},
-        {"", "lblA", {"10.67", "143.5", "20.67", "4.33", "15.5"}},
-        {"", "lblW1", {"10", "11", "99"}},
-        {"", "cmdPrint", {"Next Ball"}},
-    };
-    std::vector<Row> all = rows;
-    for (const char* window : {"frmCMatch", "frmCMatch2"}) {
-        for (Row row : innings) {
-            row.window = window;
-            all.push_back(row);
-        }
-    }
-    for (const Row& row : all) {
-        const QString what = QStringLiteral("%1 %2").arg(row.window, row.control);
-        addFontRows(qPrintable(what), [&](QTestData& data) {
-            data << QString(row.window) << QString(row.control) << row.texts;
-        });
+    for (const char* window : kWindows) {
+        addFontRows(window, [&](QTestData& data) { data << QString(window); });
     }
 }
 
+void Layout::textsShowWhole_data() {
+    addWindowFontRows();
+}
+
+// Every text each control can be asked to show, whole across and down, whatever the
+// desktop's font.
 void Layout::textsShowWhole() {
-    QFETCH(int, fontPoints);
     QFETCH(QString, window);
-    QFETCH(QString, control);
-    QFETCH(QStringList, texts);
-    DesktopFont font(fontPoints);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    DesktopFont font(face, points);
     Game game;
     QWidget* screen = windowNamed(game, window);
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen));
-    auto* widget = screen->findChild<QWidget*>(control);
-    QVERIFY(widget);
-    for (const QString& text : texts) {
-        const QString cut = cutText(widget, text);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    for (const WorstTexts& worst : worstTexts(window)) {
+        auto* widget = screen->findChild<QWidget*>(worst.control);
+        QVERIFY(widget);
+        const auto* label = qobject_cast<QLabel*>(widget);
+        for (const QString& text : worst.texts) {
+            // A wrapped label breaks its text at spaces instead.
+            const QString across = label && label->wordWrap() ? QString() : cutText(widget, text);
+            QVERIFY2(across.isEmpty(), qPrintable(worst.control + QStringLiteral(": ") + across));
+            const QString down = inkCut(widget, text);
+            QVERIFY2(down.isEmpty(), qPrintable(worst.control + QStringLiteral(": ") + down));
+        }
+    }
+}
+
+void Layout::windowsScaleInProportion_data() {
+    addWindowFontRows();
+}
+
+// Where the boxes cannot hold the desktop's font, the whole window is drawn larger by
+// one factor: its client size, every place and size, and every font of a control's own.
+// The desktop's font is never made smaller. Where the boxes hold every text, the window
+// is exactly as built, and a control is only ever as much wider as its widest text needs.
+void Layout::windowsScaleInProportion() {
+    QFETCH(QString, window);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    DesktopFont font(face, points);
+    Game game;
+    QWidget* screen = windowNamed(game, window);
+    double scale = 0;
+    for (const auto& [control, own] : kOwnPoints) {
+        if (auto* widget = screen->findChild<QWidget*>(control)) {
+            const double factor = widget->font().pointSizeF() / own;
+            if (scale == 0) {
+                scale = factor;
+            }
+            QVERIFY2(qFuzzyCompare(factor, scale),
+                     qPrintable(QStringLiteral("%1 is drawn at %2 times its size, the window at %3")
+                                    .arg(control)
+                                    .arg(factor)
+                                    .arg(scale)));
+        }
+    }
+    QVERIFY(scale >= 1);
+    // By as much as the texts need, and no more.
+    const screens::TextFit& fit = static_cast<screens::ScreenWindow*>(screen)->textFit();
+    QCOMPARE(fit.scale(), scale);
+    QVERIFY(fit.holdsAt(scale));
+    QVERIFY2(scale == 1 || !fit.holdsAt(scale - screens::TextFit::kScaleStep),
+             qPrintable(QStringLiteral("%1 would do").arg(scale - screens::TextFit::kScaleStep)));
+    // Every other control draws in the desktop's font, never a smaller one.
+    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto own =
+            std::find_if(std::begin(kOwnPoints), std::end(kOwnPoints),
+                         [&](const auto& owned) { return control->objectName() == owned.first; });
+        if (own == std::end(kOwnPoints)) {
+            QVERIFY2(control->font() == QApplication::font(), qPrintable(control->objectName()));
+        }
+    }
+    const QSize twips = tableSize(window);
+    QCOMPARE(screen->size(),
+             QSize(qRound(twips.width() / 15 * scale), qRound(twips.height() / 15 * scale)));
+    for (const TableRow& row : tableRows()) {
+        if (row.window != window) {
+            continue;
+        }
+        QWidget* widget = screen->findChild<QWidget*>(row.control);
+        const QRect table = pixelsOf(row.twips);
+        const QRect place = widget->geometry();
+        const QString where = QStringLiteral("%1 at %2,%3 %4x%5, the table's %6,%7 %8x%9 at %10")
+                                  .arg(row.control)
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(table.x())
+                                  .arg(table.y())
+                                  .arg(table.width())
+                                  .arg(table.height())
+                                  .arg(scale);
+        // Edges are rounded; a seam of one pixel between neighbours stays one pixel.
+        QVERIFY2(std::abs(place.x() - table.x() * scale) <= 1 &&
+                     std::abs(place.y() - table.y() * scale) <= 1 &&
+                     std::abs(place.height() - table.height() * scale) <= 2 &&
+                     place.width() >= table.width() * scale - 2,
+                 qPrintable(where));
+        if (tableHolds(window, face, points)) {
+            QCOMPARE(scale, 1.0);
+            QVERIFY2(place.topLeft() == table.topLeft() && place.height() == table.height() &&
+                         place.width() >= table.width(),
+                     qPrintable(where));
+        }
+    }
+    if (!tableHolds(window, face, points)) {
+        return;
+    }
+    // A control grows by what its widest text needs, and a pixel.
+    for (const WorstTexts& worst : worstTexts(window)) {
+        auto* widget = screen->findChild<QWidget*>(worst.control);
+        const int tableWidth = [&] {
+            for (const TableRow& row : tableRows()) {
+                if (row.window == window && row.control == worst.control) {
+                    return pixelsOf(row.twips).width();
+                }
+            }
+            return 0;
+        }();
+        if (widget->width() == tableWidth) {
+            continue;
+        }
+        int widest = 0;
+        for (const QString& text : worst.texts) {
+            widest = std::max(widest, textWidth(widget->font(), shownText(text)));
+        }
+        QVERIFY2(textRoom(widget) - widest == 1,
+                 qPrintable(QStringLiteral("%1 is %2 px wide for a text of %3 px")
+                                .arg(worst.control)
+                                .arg(widget->width())
+                                .arg(widest)));
     }
 }
 
 void Layout::openListsShowWholeEntries_data() {
-    QTest::addColumn<int>("fontPoints");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
     QTest::addColumn<QString>("box");
     for (const char* box : {"cbot1", "Cbot2"}) {
         addFontRows(box, [&](QTestData& data) { data << QString(box); });
@@ -303,9 +544,10 @@ void Layout::openListsShowWholeEntries_data() {
 
 // An entry the open list cannot hold is drawn elided ("Ban…esh").
 void Layout::openListsShowWholeEntries() {
-    QFETCH(int, fontPoints);
+    QFETCH(QString, face);
+    QFETCH(int, points);
     QFETCH(QString, box);
-    DesktopFont font(fontPoints);
+    DesktopFont font(face, points);
     Game game;
     game.setup().show();
     QVERIFY(QTest::qWaitForWindowExposed(&game.setup()));
@@ -329,19 +571,16 @@ void Layout::openListsShowWholeEntries() {
 }
 
 void Layout::controlsDoNotOverlap_data() {
-    QTest::addColumn<int>("fontPoints");
-    QTest::addColumn<QString>("window");
-    for (const char* window : {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"}) {
-        addFontRows(window, [&](QTestData& data) { data << QString(window); });
-    }
+    addWindowFontRows();
 }
 
 // Grown controls keep clear of each other: at most the one-pixel seams the layout has
-// always had between neighbouring headings.
+// always had between neighbouring headings, and every control inside its window.
 void Layout::controlsDoNotOverlap() {
-    QFETCH(int, fontPoints);
     QFETCH(QString, window);
-    DesktopFont font(fontPoints);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    DesktopFont font(face, points);
     Game game;
     QWidget* screen = windowNamed(game, window);
     QList<QWidget*> controls;
@@ -352,6 +591,8 @@ void Layout::controlsDoNotOverlap() {
     }
     QVERIFY(controls.size() >= 2);
     for (int a = 0; a < controls.size(); ++a) {
+        QVERIFY2(screen->rect().contains(controls[a]->geometry()),
+                 qPrintable(controls[a]->objectName() + " sticks out of the window"));
         for (int b = a + 1; b < controls.size(); ++b) {
             const QRect shared = controls[a]->geometry().intersected(controls[b]->geometry());
             QVERIFY2(
@@ -362,15 +603,16 @@ void Layout::controlsDoNotOverlap() {
 }
 
 // A desktop can change its font while the game runs: the controls grow for the larger
-// font, and come back when it goes.
+// font, the window grows for a far larger one, and all comes back when it goes.
 void Layout::aNewDesktopFontSizesTheControlsAgain() {
     Game game;
     screens::frmCMain& setup = game.setup();
     setup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setup));
+    const Places before = placesOf(&setup);
     const int platformWidth = setup.cbot1->width();
     {
-        DesktopFont larger(11);
+        DesktopFont larger(QString(), 11);
         QApplication::processEvents();
         QVERIFY(setup.cbot1->width() > platformWidth);
         for (const char* side : {"South Africa", "New Zealand", "Bangladesh"}) {
@@ -380,6 +622,141 @@ void Layout::aNewDesktopFontSizesTheControlsAgain() {
     }
     QApplication::processEvents();
     QCOMPARE(setup.cbot1->width(), platformWidth);
+    {
+        DesktopFont far(QStringLiteral("Noto Sans"), 20);
+        QApplication::processEvents();
+        QVERIFY(setup.width() > before.rects.value("window").width());
+        for (const QString& text : QStringList{"Team 1", "Overs"}) {
+            QWidget* label = text == "Overs" ? setup.Lbl3 : setup.lbl1;
+            const QString cut = inkCut(label, text);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+    }
+    QApplication::processEvents();
+    const QString back = difference(before, placesOf(&setup));
+    QVERIFY2(back.isEmpty(), qPrintable(back));
+}
+
+void Layout::rightToLeftMirrorsEveryPlace_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    for (const char* window : kWindows) {
+        for (const char* face : {"DejaVu Sans", "Noto Sans"}) {
+            for (const int points : {9, 16}) {
+                QTest::addRow("%s, %s %d pt", window, face, points) << window << face << points;
+            }
+        }
+    }
+}
+
+// Right to left (Urdu), every control stands where its left-to-right place is reflected
+// about the window's centre line, whether the window was built that way or turned, and
+// labels start at the right. An empty widget (the screen reader's announcements) stays
+// where it is. Turned back, every place is as it was.
+void Layout::rightToLeftMirrorsEveryPlace() {
+    QFETCH(QString, window);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    DesktopFont font(face, points);
+    struct Direction {
+        ~Direction() {
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            QApplication::processEvents();
+        }
+    } leftToRightAfterwards;
+    Game game;
+    QWidget* screen = windowNamed(game, window);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    auto* announcements = new QWidget(screen);
+    announcements->setGeometry(0, 0, 0, 0);
+    announcements->show();
+    const Places leftToRight = placesOf(screen);
+    const QString notLeft = labelsStartAt(screen, Qt::AlignLeft);
+    QVERIFY2(notLeft.isEmpty(), qPrintable(notLeft));
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(screen->layoutDirection(), Qt::RightToLeft);
+    QApplication::processEvents();
+    const QString turned = difference(mirrored(leftToRight), placesOf(screen));
+    QVERIFY2(turned.isEmpty(), qPrintable(turned));
+    QCOMPARE(announcements->geometry(), QRect(0, 0, 0, 0));
+    const QString notRight = labelsStartAt(screen, Qt::AlignRight);
+    QVERIFY2(notRight.isEmpty(), qPrintable(notRight));
+    {
+        Game built;
+        const QString fresh =
+            difference(mirrored(leftToRight), placesOf(windowNamed(built, window)));
+        QVERIFY2(fresh.isEmpty(), qPrintable(fresh));
+    }
+
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(screen->layoutDirection(), Qt::LeftToRight);
+    QApplication::processEvents();
+    const QString back = difference(leftToRight, placesOf(screen));
+    QVERIFY2(back.isEmpty(), qPrintable(back));
+    QVERIFY(labelsStartAt(screen, Qt::AlignLeft).isEmpty());
+}
+
+void Layout::translatedTextsShowWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    for (const char* language : {"hi", "bn", "ta", "ur"}) {
+        for (const int points : {9, 20}) {
+            QTest::addRow("%s, %d pt", language, points) << language << points;
+        }
+    }
+}
+
+// Hindi, Bengali, Tamil and Urdu: every text of every window whole, across and down, in
+// the faces that draw those scripts.
+void Layout::translatedTextsShowWhole() {
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    struct English {
+        ~English() {
+            runtime::useLanguage(QLocale(QLocale::English));
+            QApplication::processEvents();
+        }
+    } englishAfterwards;
+    QVERIFY(runtime::useLanguage(QLocale(language)));
+    DesktopFont font(QStringLiteral("Noto Sans"), points);
+    Game game;
+    const QStringList events = {QCoreApplication::translate("screens::InningsScreen", "Out!"),
+                                QCoreApplication::translate("screens::InningsScreen", "No Ball!"),
+                                QCoreApplication::translate("screens::InningsScreen", "Wide Ball!"),
+                                "11"};
+    QVERIFY(events.first() != QLatin1String("Out!"));
+    for (const char* window : kWindows) {
+        QWidget* screen = windowNamed(game, window);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden()) {
+                continue;
+            }
+            QStringList texts;
+            if (auto* box = qobject_cast<QComboBox*>(control)) {
+                for (int i = 0; i < box->count(); ++i) {
+                    texts << box->itemText(i);
+                }
+            } else if (control->objectName() == "txtMain") {
+                texts = events;
+            } else {
+                texts << control->property("text").toString();
+            }
+            const auto* label = qobject_cast<QLabel*>(control);
+            for (const QString& text : texts) {
+                const QString where = QStringLiteral("%1.%2: ").arg(window, control->objectName());
+                const QString across =
+                    label && label->wordWrap() ? QString() : cutText(control, text);
+                QVERIFY2(across.isEmpty(), qPrintable(where + across));
+                const QString down = inkCut(control, text);
+                QVERIFY2(down.isEmpty(), qPrintable(where + down));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(Layout)

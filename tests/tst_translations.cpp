@@ -11,11 +11,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyleOptionButton>
 #include <QTranslator>
 #include <cmath>
 
 #include "game_harness.h"
+#include "text_shown.h"
 #include "translations.h"
 
 namespace {
@@ -59,46 +59,28 @@ bool untranslatedByRight(const QString& text) {
     return figure.match(text).hasMatch() || text == QLatin1String("Quillaby");
 }
 
-// Why a control's text does not show whole, or nothing. Labels: the widest line and the
-// font's height within the contents; a wrapped label: the lines it needs within its
-// height; buttons: the text within the style's contents rectangle.
+// Why a control's text does not show whole, across or down, or nothing. A wrapped label
+// (the result) is judged down only: it breaks its text into lines.
 QString cut(QWidget* control) {
+    QString text;
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (label->wordWrap()) {
-            return label->heightForWidth(label->width()) > label->height()
-                       ? QStringLiteral("needs %1 of %2 px height")
-                             .arg(label->heightForWidth(label->width()))
-                             .arg(label->height())
-                       : QString();
-        }
-        const int indent =
-            label->frameWidth() ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        if (metrics.horizontalAdvance(label->text()) > room.width() - indent) {
-            return QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(label->text()))
-                .arg(room.width() - indent);
-        }
-        if (metrics.height() > room.height()) {
-            return QStringLiteral("%1 px high in %2").arg(metrics.height()).arg(room.height());
+        text = label->text();
+        if (!label->wordWrap()) {
+            const QString across = cutText(control, text);
+            if (!across.isEmpty()) {
+                return across;
+            }
         }
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
-        if (text.width() > room.width() || text.height() > room.height()) {
-            return QStringLiteral("%1x%2 in %3x%4")
-                .arg(text.width())
-                .arg(text.height())
-                .arg(room.width())
-                .arg(room.height());
+        text = button->text();
+        const QString across = cutText(control, text);
+        if (!across.isEmpty()) {
+            return across;
         }
+    } else {
+        return {};
     }
-    return {};
+    return text.isEmpty() ? QString() : inkCut(control, text);
 }
 
 // Every text a window shows: its caption, its labels and buttons, its drop-downs'
@@ -204,8 +186,8 @@ void Translations::pseudoLanguageThroughAWholeMatch() {
         }
         QVERIFY(pressKey(&setup, Qt::Key_Return));
         checkShownWindows(game);
-        const int firstOvers[][2] = {{2, rules::kWideFate}, {2, rules::kOutFate}, {2, kPlainFate},
-                                     {1, rules::kNoBallFate}, {2, kPlainFate}, {2, kPlainFate},
+        const int firstOvers[][2] = {{2, rules::kWideFate},   {2, rules::kOutFate}, {2, kPlainFate},
+                                     {1, rules::kNoBallFate}, {2, kPlainFate},      {2, kPlainFate},
                                      {2, kPlainFate}};
         for (const auto& [runs, fate] : firstOvers) {
             QVERIFY(playOver(game, game.firstInnings(), runs, fate));
@@ -226,8 +208,7 @@ void Translations::pseudoLanguageThroughAWholeMatch() {
         QVERIFY(game.announcements.size() > 12);
         for (const QString& news : game.announcements) {
             const QString text = news.section(QStringLiteral(": "), 1);
-            QVERIFY2(text.startsWith(QStringLiteral("«")) && !text.contains('%'),
-                     qPrintable(news));
+            QVERIFY2(text.startsWith(QStringLiteral("«")) && !text.contains('%'), qPrintable(news));
         }
         for (const QString& prompt : game.prompts) {
             QVERIFY2(marked(prompt), qPrintable(prompt));
@@ -282,10 +263,9 @@ void Translations::eachLanguage() {
     for (const QString& news : game.announcements) {
         QVERIFY2(!news.contains('%') && !news.contains(QLatin1String(" for ")), qPrintable(news));
     }
-    for (QWidget* window : {static_cast<QWidget*>(&game.setup()),
-                            static_cast<QWidget*>(&game.firstInnings()),
-                            static_cast<QWidget*>(&game.chase()),
-                            static_cast<QWidget*>(&game.result())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&game.setup()), static_cast<QWidget*>(&game.firstInnings()),
+          static_cast<QWidget*>(&game.chase()), static_cast<QWidget*>(&game.result())}) {
         window->show();
         const QString cutText = firstCutText(window);
         QVERIFY2(cutText.isEmpty(), qPrintable(cutText));
@@ -306,8 +286,8 @@ void Translations::urduMirrorsEveryWindow() {
     const auto places = [&](bool urdu) {
         runtime::useLanguage(QLocale(urdu ? QStringLiteral("ur") : QStringLiteral("en")));
         Game game;
-        QWidget* shown = window == "frmCMain"    ? static_cast<QWidget*>(&game.setup())
-                         : window == "frmCMatch" ? static_cast<QWidget*>(&game.firstInnings())
+        QWidget* shown = window == "frmCMain"     ? static_cast<QWidget*>(&game.setup())
+                         : window == "frmCMatch"  ? static_cast<QWidget*>(&game.firstInnings())
                          : window == "frmCMatch2" ? static_cast<QWidget*>(&game.chase())
                                                   : static_cast<QWidget*>(&game.result());
         QMap<QString, QRect> rects;
