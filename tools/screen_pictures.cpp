@@ -4,7 +4,9 @@
 // Renders every screen, in the states a player sees, to PNG files through the real
 // widgets, offscreen. Usage: screen_pictures DIR [RATIO [LANGUAGE]]; RATIO 2 renders
 // for a high-DPI screen (file names then end in @2x); with a LANGUAGE (hi, bn, ur, ta)
-// only the chase is rendered, in that language, as chase-LANGUAGE.
+// only the chase is rendered, in that language, as chase-LANGUAGE. Usage
+// screen_pictures DIR RATIO POINTSpt renders the setup and the first innings with the
+// desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -19,8 +21,8 @@
 #include "message_box.h"
 #include "result_screen.h"
 #include "screens.h"
-#include "translations.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 namespace {
 
@@ -61,19 +63,29 @@ int main(int argc, char* argv[]) {
     runtime::setEndProgramHook([] {});
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    const QString language = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool desktopFont = option.endsWith(QLatin1String("pt"));
+    const QString language = desktopFont ? QString() : option;
     if (!language.isEmpty() && !runtime::useLanguage(QLocale(language))) {
         std::fprintf(stderr, "screen_pictures: no translation for %s\n", argv[3]);
         return 2;
     }
+    if (desktopFont) {
+        QFont font = QApplication::font();
+        font.setPointSize(option.chopped(2).toInt());
+        QApplication::setFont(font);
+    }
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
-    const QString named = language.isEmpty() ? QString() : "-" + language;
+    const QString named = option.isEmpty() ? QString() : "-" + option;
     auto path = [&](const char* name) { return dir + "/" + name + named + suffix; };
-    // In another language, the chase alone.
+    // In another language, the chase alone; at another font size, the setup and the
+    // first innings.
     auto save = [&](QWidget* window, const char* name) {
-        return !language.isEmpty() && qstrcmp(name, "chase") != 0
-                   ? true
-                   : ::save(window, path(name));
+        const bool wanted =
+            option.isEmpty() ||
+            (desktopFont ? qstrcmp(name, "setup") == 0 || qstrcmp(name, "first-innings") == 0
+                         : qstrcmp(name, "chase") == 0);
+        return wanted ? ::save(window, path(name)) : true;
     };
 
     PlannedDraws draws;
