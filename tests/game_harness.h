@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -104,6 +106,20 @@ inline bool playOver(Game& game, screens::InningsScreen& innings, int runs, int 
 inline QString shownCaption(QWidget* window) {
     window->winId();
     return window->windowHandle()->title();
+}
+
+// The style's description of a bar as it stands, to find its thumb, groove and arrows.
+inline QStyleOptionSlider barOption(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return option;
 }
 
 // Runs `action`, which opens the game's real message box, and calls `whileOpen` with

@@ -215,15 +215,7 @@ void InningsScreens::aggressionBar() {
     if (keys.contains(input)) {
         QVERIFY(pressKey(&innings, keys[input]));
     } else {
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.orientation = Qt::Horizontal;
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
-        option.subControls = QStyle::SC_All;
+        const QStyleOptionSlider option = barOption(bar);
         const QMap<QString, QStyle::SubControl> parts = {
             {"add arrow", QStyle::SC_ScrollBarAddLine},
             {"sub arrow", QStyle::SC_ScrollBarSubLine},

@@ -324,15 +324,7 @@ void VisibleFocus::thumbStandsOutFromTheGroove() {
     QVERIFY(bar);
     bar->setValue(level);
 
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
+    const QStyleOptionSlider option = barOption(bar);
     auto part = [&](QStyle::SubControl sub) {
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, sub, bar);
     };
