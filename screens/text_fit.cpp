@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QRawFont>
 #include <QScrollBar>
@@ -101,7 +102,7 @@ QTextLine laidOut(QTextLayout& layout) {
     return line;
 }
 
-Line lineOf(const QFont& font, QString text, double ratio) {
+Line measuredLine(const QFont& font, QString text, double ratio) {
     if (text.contains(QLatin1Char('0'))) {
         // Any digit can stand there.
         text.replace(QLatin1Char('0'), widestDigit(QFontMetricsF(font)));
@@ -133,6 +134,20 @@ Line lineOf(const QFont& font, QString text, double ratio) {
         ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
     }
     return {line.ascent(), line.descent(), ink};
+}
+
+// The same text in the same font is measured once a run: both team lists hold the same
+// eleven names, and a window is laid out again on every change of font or direction.
+Line lineOf(const QFont& font, const QString& text, double ratio) {
+    static QHash<QString, Line> measured;
+    const QString key = font.toString() + QChar(0x1F) + QString::number(ratio) + QChar(0x1F) + text;
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd()) {
+        return *known;
+    }
+    const Line line = measuredLine(font, text, ratio);
+    measured.insert(key, line);
+    return line;
 }
 
 int deviceSpare(double ratio) {
