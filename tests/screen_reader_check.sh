@@ -101,6 +101,9 @@ key() {
     sleep "${2:-0.6}"
 }
 
+# Where am I, on the setup window: Orca answers, and no match starts (the keys below
+# would all go astray if one had).
+key KP_Enter 1
 # The overs: Tab to the overs box, down to "5" (the last entry); Enter starts.
 key Tab
 key Tab
@@ -126,6 +129,7 @@ key Left 1
 key shift+Tab 1
 for over in 2 3 4 5; do key Return; done     # the chase, level with the target
 key Return 1.5                               # OK on the box
+key KP_Enter 1                               # where am I, on the result window
 
 check() {
     said "$1" 5 || fail "Orca never said \"$1\" (it said: $(tr '\n' '|' <"$spoken" | tail -c 1500))"
@@ -154,6 +158,7 @@ else
     check "level 2 of 3"                                # Right: the new level
     check "Overs Completed. Innings Over!"
     check "India and Australia tied the match."
+    check "New Match push button.Alt+N"                 # and on the result window
 fi
 if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # keep what Orca said, for a person to read
     grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
