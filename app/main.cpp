@@ -45,12 +45,12 @@ int main(int argc, char* argv[]) {
     const app::CommandLine commandLine = app::readCommandLine(argc, argv);
     switch (commandLine.request) {
         case app::Request::Help: {
+            // Where the desktop speaks English, or a language the game lacks, it has no
+            // help of its own, and the English is printed.
             QTranslator language;
-            const bool translated = runtime::loadDesktopTranslation(language);
+            runtime::loadDesktopTranslation(language);
             std::fputs(app::helpText([&](const char* english) {
-                           const QString text =
-                               translated ? language.translate("app::CommandLine", english)
-                                          : QString();
+                           const QString text = language.translate("app::CommandLine", english);
                            return text.isEmpty() ? std::string(english) : text.toStdString();
                        }).c_str(),
                        stdout);

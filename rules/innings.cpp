@@ -30,18 +30,6 @@ ChaseEndings judgeChase(const Chase& chase) {
     return endings;
 }
 
-const char* endingPrompt(ChaseEnding ending) {
-    switch (ending) {
-        case ChaseEnding::OversUsedUp:
-            return "Overs Completed. Innings Over!";
-        case ChaseEnding::AllOut:
-            return "All Out. Innings Over!";
-        case ChaseEnding::TargetPassed:
-            break;
-    }
-    return "You won. Match Over!";
-}
-
 Result result(ChaseEnding ending, const Chase& chase) {
     if (ending == ChaseEnding::TargetPassed) {
         return {ResultKind::SecondSideWins, runtime::numberToText(chase.wicketsInHand)};
@@ -50,27 +38,6 @@ Result result(ChaseEnding ending, const Chase& chase) {
         return {ResultKind::Tie, {}};
     }
     return {ResultKind::FirstSideWins, runtime::numberToText(chase.target - chase.total)};
-}
-
-std::string resultSentence(ChaseEnding ending, const Chase& chase, std::string_view battingFirst,
-                           std::string_view battingSecond) {
-    const Result decided = result(ending, chase);
-    std::string sentence;
-    switch (decided.kind) {
-        case ResultKind::SecondSideWins:
-            sentence.append(battingSecond).append(" defeated ").append(battingFirst);
-            sentence.append(" by ").append(decided.margin).append(" wickets. ");
-            break;
-        case ResultKind::Tie:
-            sentence.append(battingFirst).append(" and ").append(battingSecond);
-            sentence.append(" tied the match. ");
-            break;
-        case ResultKind::FirstSideWins:
-            sentence.append(battingFirst).append(" defeated ").append(battingSecond);
-            sentence.append(" by ").append(decided.margin).append(" runs. ");
-            break;
-    }
-    return sentence;
 }
 
 }  // namespace rules

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace rules {
 
@@ -48,9 +47,6 @@ private:
 };
 ChaseEndings judgeChase(const Chase& chase);
 
-// The message box prompt for an ending.
-const char* endingPrompt(ChaseEnding ending);
-
 // How an ending decides the match, and by how much: runs the chase was short, wickets
 // it had in hand, or nothing for a tie. The margin is the number's own text.
 enum class ResultKind { FirstSideWins, SecondSideWins, Tie };
@@ -59,11 +55,5 @@ struct Result {
     std::string margin;
 };
 Result result(ChaseEnding ending, const Chase& chase);
-
-// The result sentence for an ending, with the sides' names as they stand on the setup
-// screen. The side batting first wins by the runs it was short; the chasing side by
-// its wickets in hand; level totals are a tie.
-std::string resultSentence(ChaseEnding ending, const Chase& chase, std::string_view battingFirst,
-                           std::string_view battingSecond);
 
 }  // namespace rules

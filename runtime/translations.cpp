@@ -18,8 +18,6 @@ const QString kName = QStringLiteral("quillaby");
 // Once a language is chosen, for the desktop or by the caller, the run keeps it.
 bool languageChosen = false;
 
-}  // namespace
-
 bool loadEnglishPlurals(QTranslator& translator) {
     return translator.load(kName + QStringLiteral("_en"), kFolder);
 }
@@ -33,6 +31,8 @@ bool loadTranslation(QTranslator& translator, const QLocale& language) {
     return translator.language() != QLatin1String("en") &&
            !translator.language().startsWith(QLatin1String("en_"));
 }
+
+}  // namespace
 
 bool loadDesktopTranslation(QTranslator& translator) {
     return loadTranslation(translator, QLocale());

@@ -30,7 +30,4 @@ bool useLanguage(const QLocale& language);
 // Returns false when the desktop's language is English or has no translation.
 bool loadDesktopTranslation(QTranslator& translator);
 
-// The English plural forms alone, for the same use.
-bool loadEnglishPlurals(QTranslator& translator);
-
 }  // namespace runtime

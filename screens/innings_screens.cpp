@@ -197,9 +197,7 @@ rules::Scoreboard InningsScreen::playOver() {
 }
 
 frmCMatch::frmCMatch(Screens& screens)
-    : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {
-    textFit_.apply();
-}
+    : InningsScreen("frmCMatch", screens, twipsRect(840, 3360, 2415, 255)) {}
 
 void frmCMatch::Form_Load() {
     setBattingSide(screens_.setup.use().battingFirst());
@@ -231,7 +229,6 @@ frmCMatch2::frmCMatch2(Screens& screens)
     lblT1S->setFont(nameFont);
     textFit_.add(lblT1S, sideNames());
     textFit_.add(lblT2S, {QStringLiteral("0000")});
-    textFit_.apply();
 }
 
 void frmCMatch2::Form_Load() {
@@ -338,8 +335,8 @@ void frmCMatch2::cmdPrint_Click() {
     }
     // The last over is told with the result: the message box and the window change
     // would cut it here.
-    QString news = overNews() + QLatin1Char(' ');
     lastNews_ = overNews();
+    QString news = lastNews_ + QLatin1Char(' ');
     for (const rules::ChaseEnding ending : endings) {
         runtime::messageBox(this, endingPrompt(ending));
         hide();

@@ -62,8 +62,8 @@ protected:
     // A new desktop font, or a new layout direction, places the controls afresh.
     void changeEvent(QEvent* event) override;
 
-    // Every control whose texts must show whole; each window applies it once it holds
-    // all its controls.
+    // Every control whose texts must show whole; each window adds its controls, and the
+    // slot that builds it lays it out.
     TextFit textFit_{this};
 
 private:

@@ -135,7 +135,6 @@ frmCMain::frmCMain(Screens& screens)
         textFit_.add(box);
     }
     textFit_.add(cmdOK);
-    textFit_.apply();
 
     setTabOrder(cbot1, Cbot2);
     setTabOrder(Cbot2, cboO);
