@@ -23,6 +23,7 @@
 #include "screens.h"
 #include "scripted_draws.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
 
     ScriptedDraws draws;  // every over: fewest runs, no event
     draws.queue.assign(10000, 0.0f);
+    runtime::useDesktopLanguage();  // as start-up does
     screens::Screens game(draws);
     game.start();
 

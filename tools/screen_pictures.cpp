@@ -66,7 +66,9 @@ int main(int argc, char* argv[]) {
     const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const bool desktopFont = option.endsWith(QLatin1String("pt"));
     const QString language = desktopFont ? QString() : option;
-    if (!language.isEmpty() && !runtime::useLanguage(QLocale(language))) {
+    // English unless a language is asked for, whatever the desktop speaks.
+    if (!runtime::useLanguage(QLocale(language.isEmpty() ? QStringLiteral("en") : language)) &&
+        !language.isEmpty()) {
         std::fprintf(stderr, "screen_pictures: no translation for %s\n", argv[3]);
         return 2;
     }

@@ -25,7 +25,7 @@ A limited-overs cricket match, one over per press.
         <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
 </source>
         <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
-        <translation>Qt के विकल्प भी चलते हैं, जैसे -platform NAME (wayland, xcb) और -style NAME।
+        <translation>Qt के विकल्प भी काम करते हैं, जैसे -platform NAME (wayland, xcb) और -style NAME।
 </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation>स्तर %1, कुल %2 में से</translation>
+        <translation>स्तर %1 (%2 में से)</translation>
     </message>
 </context>
 <context>
@@ -262,8 +262,8 @@ A limited-overs cricket match, one over per press.
         <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
         <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
         <translation>
-            <numerusform>%1 की पारी। %2 ने %3 रन बनाए; %1 को %n ओवर में %4 रन चाहिए। आक्रामकता स्तर %5, कुल %6 में से।</numerusform>
-            <numerusform>%1 की पारी। %2 ने %3 रन बनाए; %1 को %n ओवर में %4 रन चाहिए। आक्रामकता स्तर %5, कुल %6 में से।</numerusform>
+            <numerusform>%1 की पारी। %2 ने %3 रन बनाए; %1 को %n ओवर में %4 रन चाहिए। आक्रामकता स्तर %5 (%6 में से)।</numerusform>
+            <numerusform>%1 की पारी। %2 ने %3 रन बनाए; %1 को %n ओवर में %4 रन चाहिए। आक्रामकता स्तर %5 (%6 में से)।</numerusform>
         </translation>
     </message>
     <message>
@@ -287,19 +287,25 @@ A limited-overs cricket match, one over per press.
         <translation>आप जीत गए। मैच समाप्त!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 ने %2 को %3 विकेट से हराया। </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1 और %2 का मैच टाई रहा। </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 ने %2 को %3 रन से हराया। </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ने %2 को %n&#xa0;विकेट से हराया। </numerusform>
+            <numerusform>%1 ने %2 को %n&#xa0;विकेट से हराया। </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ने %2 को %n&#xa0;रन से हराया। </numerusform>
+            <numerusform>%1 ने %2 को %n&#xa0;रन से हराया। </numerusform>
+        </translation>
     </message>
 </context>
 <context>
