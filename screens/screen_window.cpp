@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "script_faces.h"
+
 namespace screens {
 
 namespace {
@@ -54,6 +56,13 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr
     (void)installed;
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
+}
+
+void ScreenWindow::layOut() {
+    // The face comes first: a change of the window's font places the controls afresh,
+    // which only makes sense once they are all there.
+    followScriptFaces(this);
+    textFit_.apply();
 }
 
 void ScreenWindow::setDefaultButton(QPushButton* button) {

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "script_faces.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "translations.h"
+
+namespace screens {
+
+namespace {
+
+bool asked = true;
+
+// The languages whose script Qt's own choice of face draws in a style its readers do
+// not read, and the face they do (from fonts-noto-core).
+QString faceOf(const QString& language) {
+    if (asked && language == QLatin1String("ur")) {
+        return QStringLiteral("Noto Nastaliq Urdu");
+    }
+    return {};
+}
+
+// The face first, for the script's letters (and the digits and stops the face has),
+// then the font's own families for everything the face lacks.
+QStringList familiesWith(const QString& face, const QFont& font) {
+    QStringList families = font.families();
+    if (families.isEmpty()) {
+        families << font.family();
+    }
+    families.removeAll(face);
+    families.prepend(face);
+    return families;
+}
+
+// Only the families are the window's own: the size and everything else still come
+// from the desktop's font, as for any window.
+void setWindowFamilies(QWidget* window, const QString& face) {
+    QFont font;
+    font.setFamilies(familiesWith(face, QApplication::font()));
+    window->setFont(font);
+}
+
+// Takes the desktop's new family behind the face before the window sees the change.
+class DesktopFontFollower final : public QObject {
+public:
+    DesktopFontFollower(QWidget* window, QString face) : QObject(window), face_(std::move(face)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationFontChange) {
+            setWindowFamilies(static_cast<QWidget*>(watched), face_);
+        }
+        return false;
+    }
+
+private:
+    QString face_;
+};
+
+}  // namespace
+
+QFont inScriptFace(QFont font) {
+    const QString face = faceOf(runtime::languageInUse());
+    if (!face.isEmpty()) {
+        font.setFamilies(familiesWith(face, font));
+    }
+    return font;
+}
+
+void followScriptFaces(QWidget* window) {
+    const QString face = faceOf(runtime::languageInUse());
+    if (face.isEmpty()) {
+        return;
+    }
+    setWindowFamilies(window, face);
+    new DesktopFontFollower(window, face);
+}
+
+void askForScriptFaces(bool ask) {
+    asked = ask;
+}
+
+}  // namespace screens
