@@ -36,30 +36,35 @@ QStringList familiesWith(const QString& face, const QFont& font) {
     return families;
 }
 
-// Only the families are the window's own: the size and everything else still come
-// from the desktop's font, as for any window.
+// Only the families are the window's own: the size and everything else are the
+// desktop's font's, as for any window.
 void setWindowFamilies(QWidget* window, const QString& face) {
-    QFont font;
-    font.setFamilies(familiesWith(face, QApplication::font()));
+    QFont font = QApplication::font();
+    font.setFamilies(familiesWith(face, font));
+    font.setResolveMask(QFont::FamiliesResolved);
     window->setFont(font);
 }
 
-// Takes the desktop's new family behind the face before the window sees the change.
+// A window with a font of its own hears nothing of a change of the desktop's font; the
+// application does, and the window takes the new font with the face before it.
 class DesktopFontFollower final : public QObject {
 public:
-    DesktopFontFollower(QWidget* window, QString face) : QObject(window), face_(std::move(face)) {
-        window->installEventFilter(this);
+    DesktopFontFollower(QWidget* window, QString face)
+        : QObject(window), window_(window), face_(std::move(face)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationFontChange) {
-            setWindowFamilies(static_cast<QWidget*>(watched), face_);
+        if (event->type() == QEvent::ApplicationFontChange &&
+            watched == QCoreApplication::instance()) {
+            setWindowFamilies(window_, face_);
         }
         return false;
     }
 
 private:
+    QWidget* window_;
     QString face_;
 };
 
