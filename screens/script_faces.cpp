@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 
 #include "translations.h"
@@ -16,12 +17,15 @@ namespace {
 bool asked = true;
 
 // The languages whose script Qt's own choice of face draws in a style its readers do
-// not read, and the face they do (from fonts-noto-core).
+// not read, and the face they do (from fonts-noto-core): Urdu in Nastaliq rather than
+// a Kufi or a Naskh, and Gujarati and Kannada, for which fontconfig names a serif face
+// first, in the sans serif the game's other scripts are drawn in.
 QString faceOf(const QString& language) {
-    if (asked && language == QLatin1String("ur")) {
-        return QStringLiteral("Noto Nastaliq Urdu");
-    }
-    return {};
+    static const QHash<QString, QString> faces = {
+        {QStringLiteral("ur"), QStringLiteral("Noto Nastaliq Urdu")},
+        {QStringLiteral("gu"), QStringLiteral("Noto Sans Gujarati")},
+        {QStringLiteral("kn"), QStringLiteral("Noto Sans Kannada")}};
+    return asked ? faces.value(language) : QString();
 }
 
 // The face first, for the script's letters (and the digits and stops the face has),

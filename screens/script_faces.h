@@ -9,9 +9,10 @@ class QWidget;
 
 // The face a language's readers read its script in. Qt picks a face for a text by its
 // script alone, and fontconfig's first face for the Arabic script is a Kufi (or a
-// Naskh); Urdu is read in Nastaliq. In such a language every font of the game's asks
-// for that face first and then for its own family, which draws what the face lacks
-// (a typed Latin name); in every other language a font is left as it is.
+// Naskh), while Urdu is read in Nastaliq; for Gujarati and Kannada it is a serif face,
+// beside the sans serif of every other script. In such a language every font of the
+// game's asks for that face first and then for its own family, which draws what the
+// face lacks (a typed Latin name); in every other language a font is left as it is.
 namespace screens {
 
 // `font` as the game's language draws it.

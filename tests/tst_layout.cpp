@@ -758,15 +758,15 @@ void Layout::urduStartsAtTheRight() {
 void Layout::translatedTextsShowWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("points");
-    for (const char* language : {"hi", "bn", "ta", "ur"}) {
+    for (const QString& language : QStringLiteral(QUILLABY_LANGUAGE_LIST).split(' ')) {
         for (const int points : {9, 20}) {
-            QTest::addRow("%s, %d pt", language, points) << language << points;
+            QTest::addRow("%s, %d pt", qPrintable(language), points) << language << points;
         }
     }
 }
 
-// Hindi, Bengali, Tamil and Urdu: every text of every window whole, across and down, in
-// the faces that draw those scripts.
+// Every language the game speaks: every text of every window whole, across and down, in
+// the faces that draw its script.
 void Layout::translatedTextsShowWhole() {
     QFETCH(QString, language);
     QFETCH(int, points);
@@ -821,6 +821,12 @@ void Layout::translatedTextsShowWhole() {
         QEXPECT_FAIL("",
                      "Nastaliq's ink reaches past its advance and its line, which the text "
                      "fitting does not yet allow for",
+                     Continue);
+    }
+    if (qApp->devicePixelRatio() == 1) {
+        QEXPECT_FAIL("te, 20 pt",
+                     "Start's parentheses, drawn in the Telugu face, reach a row below what the "
+                     "text fitting measures",
                      Continue);
     }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));

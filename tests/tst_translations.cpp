@@ -184,6 +184,7 @@ private slots:
     void eachLanguage();
     void knownSentences_data();
     void knownSentences();
+    void knownSentencesForEveryLanguage();
     void urduInNastaliq_data();
     void urduInNastaliq();
     void urduFollowsTheDesktopFont();
@@ -240,14 +241,20 @@ void Translations::pseudoLanguageThroughAWholeMatch() {
     QCoreApplication::removeTranslator(&pseudo);
 }
 
+// The languages the game is built with.
+QStringList languages() {
+    return QStringLiteral(QUILLABY_LANGUAGE_LIST).split(QLatin1Char(' '));
+}
+
 // clang-format off
 void Translations::eachLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("ending");
-    for (const char* language : {"hi", "bn", "ur", "ta"}) {
-        QTest::addRow("%s, a win by runs", language) << language << int(Ending::RunsWin);
-        QTest::addRow("%s, a win by wickets", language) << language << int(Ending::WicketsWin);
-        QTest::addRow("%s, a tie", language) << language << int(Ending::Tie);
+    for (const QString& code : languages()) {
+        const QByteArray language = code.toLatin1();
+        QTest::addRow("%s, a win by runs", language.data()) << code << int(Ending::RunsWin);
+        QTest::addRow("%s, a win by wickets", language.data()) << code << int(Ending::WicketsWin);
+        QTest::addRow("%s, a tie", language.data()) << code << int(Ending::Tie);
     }
 }
 // clang-format on
@@ -262,7 +269,11 @@ void Translations::eachLanguage() {
     Game game;
     const QString first = game.setup().battingFirst();
     const QString second = game.setup().battingSecond();
-    QVERIFY(first != QLatin1String("India") && second != QLatin1String("Australia"));
+    QCOMPARE(runtime::languageInUse(), language);
+    // The sides by the language's own names, which some languages (Swahili) write as
+    // English does.
+    QCOMPARE(first, screens::sideNames().value(0));
+    QVERIFY(first != QLatin1String("India") || language == QLatin1String("sw"));
     playMatch(game, Ending(ending));
     QCOMPARE(game.prompts.size(), 1);
     const QString prompt = game.prompts.first();
@@ -355,6 +366,71 @@ const KnownSentences kKnownSentences[] = {
      "Rovers, Kestrels அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. ",
      "3 ரன். 1 ஓவரில் 0 விக்கெட் இழப்புக்கு 3 ரன், ஓவருக்கு 3 ரன்.",
      "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்."},
+    {"te",
+     "Rovers జట్టు 1\u00a0పరుగు తేడాతో Kestrels జట్టుపై గెలిచింది. ",
+     "Rovers జట్టు 3\u00a0పరుగుల తేడాతో Kestrels జట్టుపై గెలిచింది. ",
+     "Kestrels జట్టు 1\u00a0వికెట్ తేడాతో Rovers జట్టుపై గెలిచింది. ",
+     "Kestrels జట్టు 3\u00a0వికెట్ల తేడాతో Rovers జట్టుపై గెలిచింది. ",
+     "Rovers, Kestrels జట్ల మధ్య మ్యాచ్ టై అయింది. ",
+     "3 పరుగులు. 1 ఓవర్ తర్వాత స్కోరు 0 వికెట్ల నష్టానికి 3 పరుగులు, రన్ రేట్ 3.",
+     "ఔట్! 2 ఓవర్ల తర్వాత స్కోరు 1 వికెట్ల నష్టానికి 5 పరుగులు, రన్ రేట్ 2.5."},
+    {"mr",
+     "Rovers संघाने Kestrels संघावर 1\u00a0धावेने विजय मिळवला. ",
+     "Rovers संघाने Kestrels संघावर 3\u00a0धावांनी विजय मिळवला. ",
+     "Kestrels संघाने Rovers संघावर 1\u00a0गडी राखून विजय मिळवला. ",
+     "Kestrels संघाने Rovers संघावर 3\u00a0गडी राखून विजय मिळवला. ",
+     "Rovers आणि Kestrels यांच्यातील सामना टाय झाला. ",
+     "3 धावा. 1 षटकानंतर 0 बाद 3, धावगती 3.",
+     "बाद! 2 षटकांनंतर 1 बाद 5, धावगती 2.5."},
+    {"gu",
+     "Rovers ટીમે Kestrels ટીમને 1\u00a0રનથી હરાવ્યું. ",
+     "Rovers ટીમે Kestrels ટીમને 3\u00a0રનથી હરાવ્યું. ",
+     "Kestrels ટીમે Rovers ટીમને 1\u00a0વિકેટે હરાવ્યું. ",
+     "Kestrels ટીમે Rovers ટીમને 3\u00a0વિકેટે હરાવ્યું. ",
+     "Rovers અને Kestrels વચ્ચેની મેચ ટાઈ થઈ. ",
+     "3 રન. 1 ઓવર પછી સ્કોર 0 વિકેટે 3 રન, રન રેટ 3.",
+     "આઉટ! 2 ઓવર પછી સ્કોર 1 વિકેટે 5 રન, રન રેટ 2.5."},
+    {"kn",
+     "Rovers ತಂಡ 1\u00a0ರನ್ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
+     "Rovers ತಂಡ 3\u00a0ರನ್‌ಗಳ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
+     "Kestrels ತಂಡ 1\u00a0ವಿಕೆಟ್ ಅಂತರದಿಂದ Rovers ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
+     "Kestrels ತಂಡ 3\u00a0ವಿಕೆಟ್‌ಗಳ ಅಂತರದಿಂದ Rovers ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
+     "Rovers ಮತ್ತು Kestrels ತಂಡಗಳ ನಡುವಿನ ಪಂದ್ಯ ಟೈ ಆಯಿತು. ",
+     "3 ರನ್. 1 ಓವರ್ ಬಳಿಕ 0 ವಿಕೆಟ್‌ಗೆ 3 ರನ್, ರನ್ ರೇಟ್ 3.",
+     "ಔಟ್! 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5."},
+    {"ml",
+     "Rovers ടീം 1\u00a0റണ്ണിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
+     "Rovers ടീം 3\u00a0റൺസിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
+     "Kestrels ടീം 1\u00a0വിക്കറ്റിന് Rovers ടീമിനെ തോൽപ്പിച്ചു. ",
+     "Kestrels ടീം 3\u00a0വിക്കറ്റിന് Rovers ടീമിനെ തോൽപ്പിച്ചു. ",
+     "Rovers, Kestrels ടീമുകൾ തമ്മിലുള്ള മത്സരം ടൈ ആയി. ",
+     "3 റൺസ്. 1 ഓവറിൽ 0 വിക്കറ്റിന് 3 റൺസ്, റൺറേറ്റ് 3.",
+     "ഔട്ട്! 2 ഓവറിൽ 1 വിക്കറ്റിന് 5 റൺസ്, റൺറേറ്റ് 2.5."},
+    {"pa",
+     "Rovers ਨੇ Kestrels ਨੂੰ 1\u00a0ਦੌੜ ਨਾਲ ਹਰਾਇਆ। ",
+     "Rovers ਨੇ Kestrels ਨੂੰ 3\u00a0ਦੌੜਾਂ ਨਾਲ ਹਰਾਇਆ। ",
+     "Kestrels ਨੇ Rovers ਨੂੰ 1\u00a0ਵਿਕਟ ਨਾਲ ਹਰਾਇਆ। ",
+     "Kestrels ਨੇ Rovers ਨੂੰ 3\u00a0ਵਿਕਟਾਂ ਨਾਲ ਹਰਾਇਆ। ",
+     "Rovers ਅਤੇ Kestrels ਦਾ ਮੈਚ ਟਾਈ ਰਿਹਾ। ",
+     "3 ਦੌੜਾਂ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 0 ਵਿਕਟ 'ਤੇ 3 ਦੌੜਾਂ, ਰਨ ਰੇਟ 3।",
+     "ਆਊਟ! 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 1 ਵਿਕਟ 'ਤੇ 5 ਦੌੜਾਂ, ਰਨ ਰੇਟ 2.5।"},
+    {"af",
+     "Rovers het Kestrels met 1\u00a0lopie geklop. ",
+     "Rovers het Kestrels met 3\u00a0lopies geklop. ",
+     "Kestrels het Rovers met 1\u00a0paaltjie geklop. ",
+     "Kestrels het Rovers met 3\u00a0paaltjies geklop. ",
+     "Die wedstryd tussen Rovers en Kestrels het gelykop geëindig. ",
+     "3 lopies. 3 vir 0 ná 1 boulbeurt, 3 per boulbeurt.",
+     "Uit! 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt."},
+    {"sw",
+     "Rovers imeishinda Kestrels kwa mkimbio\u00a01. ",
+     "Rovers imeishinda Kestrels kwa mikimbio\u00a03. ",
+     "Kestrels imeishinda Rovers kwa wiketi\u00a01. ",
+     "Kestrels imeishinda Rovers kwa wiketi\u00a03. ",
+     "Mechi ya Rovers na Kestrels imeisha sare. ",
+     "Mikimbio 3. Mikimbio 3 kwa wiketi 0 baada ya ova 1, 3 kwa ova.",
+     "Nje! Mikimbio 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
+
 };
 // clang-format on
 
@@ -417,6 +493,17 @@ void Translations::knownSentences() {
         }
     }
     QCOMPARE(sentence, expected);
+}
+
+// A language added to the build comes with its sentences in the table above.
+void Translations::knownSentencesForEveryLanguage() {
+    QStringList known;
+    for (const KnownSentences& sentences : kKnownSentences) {
+        known << QString::fromLatin1(sentences.language);
+    }
+    for (const QString& language : languages()) {
+        QVERIFY2(known.contains(language), qPrintable(language + " has no known sentences"));
+    }
 }
 
 // The faces that draw a text in a font, in the order they come in the text.
