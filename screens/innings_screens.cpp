@@ -3,9 +3,9 @@
 
 #include "innings_screens.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "aggression_bar.h"
@@ -95,6 +95,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
 
     setTabOrder(cmdPrint, hsc1);
     cmdPrint->setFocus();
+    addNewsKeys();
 
     // The texts each figure can show; "0" is any digit. Totals reach four digits in a
     // long innings, and a run of no balls and wides can lift the rate to "143.5".
@@ -190,18 +191,26 @@ void InningsScreen::tell(const QString& news) {
     runtime::announce(this, news);
 }
 
-void InningsScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
-        if (event->key() == Qt::Key_S) {
-            runtime::announce(this, boardNews());
-            return;
-        }
-        if (event->key() == Qt::Key_R) {
-            runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
-            return;
-        }
-    }
-    ScreenWindow::keyPressEvent(event);
+void InningsScreen::addNewsKeys() {
+    // Shortcuts rather than key codes: Qt matches a shortcut in the keyboard's Latin
+    // layout too, so S and R work under a Hindi or an Urdu layout as Alt+N does.
+    const auto key = [this](Qt::Key letter, void (InningsScreen::*say)()) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys({QKeySequence(letter), QKeySequence(Qt::SHIFT | letter)});
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, say);
+    };
+    key(Qt::Key_S, &InningsScreen::sayBoard);
+    key(Qt::Key_R, &InningsScreen::sayAgain);
+}
+
+void InningsScreen::sayBoard() {
+    runtime::announce(this, boardNews());
+}
+
+void InningsScreen::sayAgain() {
+    runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
 }
 
 rules::Scoreboard InningsScreen::playOver() {
@@ -367,23 +376,22 @@ void frmCMatch2::cmdPrint_Click() {
         tell(eventNews() + QLatin1Char(' ') + needNews() + QLatin1Char(' ') + scoreNews());
         return;
     }
-    // The last over is told with the result: the message box and the window change
-    // would cut it here.
+    // The last over is told with the result, once the last box is closed: a box takes
+    // the activation from the result window, and news told between two boxes would be
+    // cut, or overwritten by the next.
     lastNews_ = overNews();
-    QString news = lastNews_ + QLatin1Char(' ');
     for (const rules::ChaseEnding ending : endings) {
         runtime::messageBox(this, endingPrompt(ending));
         hide();
         screens_.result.show();
-        frmCResult& result = screens_.result.use();
         const frmCMain& setup = screens_.setup.use();
         const rules::Result decided = rules::result(ending, chase);
-        result.lblResult->setText(resultSentence(decided.kind, setup.battingFirst(),
-                                                 setup.battingSecond(),
-                                                 QString::fromStdString(decided.margin)));
-        runtime::announce(&result, news + result.lblResult->text());
-        news.clear();
+        screens_.result.use().lblResult->setText(
+            resultSentence(decided.kind, setup.battingFirst(), setup.battingSecond(),
+                           QString::fromStdString(decided.margin)));
     }
+    frmCResult& result = screens_.result.use();
+    runtime::announce(&result, lastNews_ + QLatin1Char(' ') + result.lblResult->text());
 }
 
 }  // namespace screens

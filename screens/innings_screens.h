@@ -72,7 +72,9 @@ protected:
 
     // S says the board, R says the last news again: letters that type nothing in these
     // windows, are no access key of theirs, and no key of Orca's.
-    void keyPressEvent(QKeyEvent* event) override;
+    void addNewsKeys();
+    void sayBoard();
+    void sayAgain();
 
     virtual void cmdPrint_Click() = 0;
 
