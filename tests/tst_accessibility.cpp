@@ -180,6 +180,8 @@ void Accessibility::boardAndRepeatKeys_data() {
            "4 overs.";
     QTest::newRow("R in the chase") << "frmCMatch2" << int(Qt::Key_R) << false
         << "frmCMatch2: Out! 8 needed from 4 overs. 3 for 1 after 1 over, 3 an over.";
+    QTest::newRow("R before any over") << "new frmCMatch" << int(Qt::Key_R) << false
+        << "frmCMatch: India: 0 for 0 after 0 overs, 0 an over.";
 }
 // clang-format on
 
@@ -191,7 +193,11 @@ void Accessibility::boardAndRepeatKeys() {
     Game game;
     playToTheChase(game);
     screens::InningsScreen* innings = &game.chase();
-    if (window == "frmCMatch") {
+    if (window == "new frmCMatch") {  // closed, and started afresh
+        game.firstInnings().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (window.endsWith("frmCMatch")) {
         QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
         innings = &game.firstInnings();
     }
