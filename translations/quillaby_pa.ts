@@ -137,19 +137,37 @@ A limited-overs cricket match, one over per press.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
-        <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation>
-            <numerusform>%1 %n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
-            <numerusform>%1 %n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
             <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
             <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %2।</numerusform>
+            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %2।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %2 ਵਿਕਟ &apos;ਤੇ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %2 ਵਿਕਟ &apos;ਤੇ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
         </translation>
     </message>
 </context>
@@ -253,24 +271,11 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
-        <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>%n ਓਵਰ ਵਿੱਚ %1 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
             <numerusform>%n ਓਵਰਾਂ ਵਿੱਚ %1 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
-        <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation>
-            <numerusform>%1 ਦੀ ਪਾਰੀ। %2 ਨੇ %3 ਦੌੜਾਂ ਬਣਾਈਆਂ; %1 ਨੂੰ %n ਓਵਰ ਵਿੱਚ %4 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ। ਹਮਲਾਵਰਤਾ ਪੱਧਰ %5 (%6 ਵਿੱਚੋਂ)।</numerusform>
-            <numerusform>%1 ਦੀ ਪਾਰੀ। %2 ਨੇ %3 ਦੌੜਾਂ ਬਣਾਈਆਂ; %1 ਨੂੰ %n ਓਵਰਾਂ ਵਿੱਚ %4 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ। ਹਮਲਾਵਰਤਾ ਪੱਧਰ %5 (%6 ਵਿੱਚੋਂ)।</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Target %1.</source>
-        <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation>ਟੀਚਾ %1 ਦੌੜਾਂ।</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
@@ -307,6 +312,24 @@ A limited-overs cricket match, one over per press.
             <numerusform>%1 ਨੇ %2 ਨੂੰ %n&#xa0;ਦੌੜ ਨਾਲ ਹਰਾਇਆ। </numerusform>
             <numerusform>%1 ਨੇ %2 ਨੂੰ %n&#xa0;ਦੌੜਾਂ ਨਾਲ ਹਰਾਇਆ। </numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation>
+            <numerusform>%1 ਨੇ %2 ਦੌੜਾਂ ਬਣਾਈਆਂ; %3 ਨੂੰ %n ਓਵਰ ਵਿੱਚ %4 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
+            <numerusform>%1 ਨੇ %2 ਦੌੜਾਂ ਬਣਾਈਆਂ; %3 ਨੂੰ %n ਓਵਰਾਂ ਵਿੱਚ %4 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation>%1 ਦੀ ਪਾਰੀ। ਹਮਲਾਵਰਤਾ ਪੱਧਰ %2 (%3 ਵਿੱਚੋਂ)।</translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation>%1 ਨੇ %2 ਦੌੜਾਂ ਬਣਾਈਆਂ।</translation>
     </message>
 </context>
 <context>

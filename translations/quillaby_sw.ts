@@ -139,19 +139,37 @@ ya kucheza.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
-        <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation>
-            <numerusform>%1 Mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
-            <numerusform>%1 Mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
             <numerusform>%1: mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
             <numerusform>%1: mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>Mikimbio %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
+            <numerusform>Mikimbio %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>Mikimbio %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>Mikimbio %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: mikimbio %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>%1: mikimbio %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,24 +273,11 @@ ya kucheza.
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
-        <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>Mikimbio %1 inahitajika katika ova %n.</numerusform>
             <numerusform>Mikimbio %1 inahitajika katika ova %n.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
-        <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation>
-            <numerusform>Zamu ya %1. %2 imepata mikimbio %3; %1 inahitaji mikimbio %4 katika ova %n. Kiwango cha ushambuliaji %5 kati ya %6.</numerusform>
-            <numerusform>Zamu ya %1. %2 imepata mikimbio %3; %1 inahitaji mikimbio %4 katika ova %n. Kiwango cha ushambuliaji %5 kati ya %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Target %1.</source>
-        <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation>Lengo %1.</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
@@ -309,6 +314,24 @@ ya kucheza.
             <numerusform>%1 imeishinda %2 kwa mkimbio&#xa0;%n. </numerusform>
             <numerusform>%1 imeishinda %2 kwa mikimbio&#xa0;%n. </numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation>
+            <numerusform>%1 imepata mikimbio %2; %3 inahitaji mikimbio %4 katika ova %n.</numerusform>
+            <numerusform>%1 imepata mikimbio %2; %3 inahitaji mikimbio %4 katika ova %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation>Zamu ya %1. Kiwango cha ushambuliaji %2 kati ya %3.</translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation>%1 imepata mikimbio %2.</translation>
     </message>
 </context>
 <context>
