@@ -13,6 +13,9 @@ class QWidget;
 // beside the sans serif of every other script. In such a language every font of the
 // game's asks for that face first and then for its own family, which draws what the
 // face lacks (a typed Latin name); in every other language a font is left as it is.
+// (Qt 6.4 keeps one set of faces for a first family at a size, so where two fonts with
+// the same face first and different families behind it meet at one pixel size, the
+// first one built draws the Latin letters of both.)
 namespace screens {
 
 // `font` as the game's language draws it.

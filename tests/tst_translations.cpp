@@ -607,7 +607,11 @@ void Translations::urduFollowsTheDesktopFont() {
         desktop.setPointSize(points);
         QApplication::setFont(desktop);
         QCOMPARE(label->font().pointSize(), points);
-        QCOMPARE(facesDrawing(label->font(), QStringLiteral("Kestrels")), QStringList{face});
+        // The families, rather than the face that draws "Kestrels": Qt 6.4 keeps one set of
+        // faces for a first family and a size, so a heading's Arial behind Nastaliq at the
+        // same pixel size may draw the Latin letters instead.
+        QCOMPARE(label->font().families(),
+                 (QStringList{QStringLiteral("Noto Nastaliq Urdu"), face}));
         QCOMPARE(facesDrawing(label->font(), label->text()),
                  QStringList{QStringLiteral("Noto Nastaliq Urdu")});
         QCOMPARE(QFontInfo(game.setup().cmdOK->font()).family(),
