@@ -47,7 +47,8 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr, Qt::Window) {
+ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
+    : QWidget(nullptr, Qt::Window), design_(new DesignLayout(this, clientSize)) {
     // Installed with the first window: one installed before the application exists is
     // passed over.
     static const bool installed = (QAccessible::installFactory(windowInterface), true);
@@ -97,11 +98,24 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
 }
 
+void ScreenWindow::place(QWidget* control, QStringList alternates, DesignLayout::Texts texts) {
+    design_->place(control, control->geometry(), std::move(alternates), texts);
+}
+
 void ScreenWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
-        textFit_.apply();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange ||
+        event->type() == QEvent::StyleChange) {
+        design_->relayOut();
     }
     QWidget::changeEvent(event);
+}
+
+bool ScreenWindow::event(QEvent* event) {
+    // On a screen of another pixel ratio, each text's ink falls differently.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        design_->relayOut();
+    }
+    return QWidget::event(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
