@@ -289,6 +289,14 @@ Need need(const frmCMatch2& chase, double oversChoice) {
     return {runs, overs};
 }
 
+// The margin the rules decided, as the number the sentence's plural form is chosen by.
+int marginOf(const rules::Result& decided) {
+    if (decided.kind == rules::ResultKind::Tie) {
+        return 0;
+    }
+    return static_cast<int>(readNumber(QString::fromStdString(decided.margin)));
+}
+
 }  // namespace
 
 QString frmCMatch2::needNews() const {
@@ -345,13 +353,14 @@ QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
 }
 
 QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battingFirst,
-                                   const QString& battingSecond, const QString& margin) {
+                                   const QString& battingSecond, int margin) {
     switch (kind) {
         case rules::ResultKind::SecondSideWins:
             //: The result when the chase passed the target: %1 the chasing side, %2 the
-            //: side batting first, %3 the wickets the chase had in hand. Keep the space
-            //: at the end.
-            return tr("%1 defeated %2 by %3 wickets. ").arg(battingSecond, battingFirst, margin);
+            //: side batting first, %n the wickets the chase had in hand (1 to 10). Keep
+            //: the space at the end.
+            return tr("%1 defeated %2 by %n wickets. ", nullptr, margin)
+                .arg(battingSecond, battingFirst);
         case rules::ResultKind::Tie:
             //: The result when the totals are level: %1 the side batting first, %2 the
             //: chasing side. Keep the space at the end.
@@ -360,8 +369,9 @@ QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battin
             break;
     }
     //: The result when the chase fell short: %1 the side batting first, %2 the chasing
-    //: side, %3 the runs it was short by. Keep the space at the end.
-    return tr("%1 defeated %2 by %3 runs. ").arg(battingFirst, battingSecond, margin);
+    //: side, %n the runs it was short by (a negative number where a later ending of the
+    //: same over decides the match instead). Keep the space at the end.
+    return tr("%1 defeated %2 by %n runs. ", nullptr, margin).arg(battingFirst, battingSecond);
 }
 
 void frmCMatch2::cmdPrint_Click() {
@@ -393,7 +403,7 @@ void frmCMatch2::cmdPrint_Click() {
         frmCResult& result = screens_.result.use();
         result.lblResult->setText(resultSentence(decided.kind, isolatedName(setup.battingFirst()),
                                                  isolatedName(setup.battingSecond()),
-                                                 QString::fromStdString(decided.margin)));
+                                                 marginOf(decided)));
         // Laid out for the sentence before the window is first drawn with it.
         result.layOut();
     }

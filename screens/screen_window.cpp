@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "script_faces.h"
+
 namespace screens {
 
 namespace {
@@ -63,6 +65,13 @@ bool isEnter(const QKeyEvent* key) {
 }
 
 }  // namespace
+
+void ScreenWindow::layOut() {
+    // The face comes first: a change of the window's font places the controls afresh,
+    // which only makes sense once they are all there.
+    followScriptFaces(this);
+    design_->activate();
+}
 
 void ScreenWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);

@@ -22,9 +22,10 @@ public:
     virtual void Form_Load() {}
 
     // Places the controls for the desktop's font, the pixel ratio and the layout
-    // direction, so that every text shows whole (see DesignLayout). The slot runs it
-    // once the window is built; Qt runs it again whenever any of those changes.
-    void layOut() { design_->activate(); }
+    // direction, so that every text shows whole (see DesignLayout), in the language's
+    // face for its script (see script_faces.h). The slot runs it once the window is
+    // built; Qt runs it again whenever any of those changes.
+    void layOut();
     const DesignLayout& design() const { return *design_; }
 
     // Set by the slot that owns the window: called when the window closes, after its

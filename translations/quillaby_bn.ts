@@ -292,19 +292,25 @@ A limited-overs cricket match, one over per press.
         <translation>আপনি জিতেছেন। ম্যাচ শেষ!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 %2কে %3 উইকেটে হারিয়েছে। </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1 বনাম %2 ম্যাচ টাই হয়েছে। </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 %2কে %3 রানে হারিয়েছে। </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;উইকেটে হারিয়েছে। </numerusform>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;উইকেটে হারিয়েছে। </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
