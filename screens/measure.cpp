@@ -257,7 +257,15 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
     }
     const int roomAbove = margins.top() - frame + margin;
     if (rise > roomAbove + indent) {
-        indent = rise - roomAbove;
+        // Never so far that the line leaves its box: a face far taller than its line
+        // (Nastaliq) is judged by its ink below instead.
+        double tallest = 0;
+        for (const Line& line : lines) {
+            tallest = std::max(tallest, line.ascent + line.descent);
+        }
+        const int inBox = size.height() - margins.top() - margins.bottom() - 2 * margin -
+                          static_cast<int>(std::ceil(tallest));
+        indent = std::max(indent, std::min(rise - roomAbove, inBox));
         fit.indent = indent;
     }
     const int sideIndent = alignment & (Qt::AlignLeft | Qt::AlignRight) ? indent : 0;

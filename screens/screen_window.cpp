@@ -100,6 +100,10 @@ bool ScreenWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
+    // On a screen of another pixel ratio, each text's ink falls differently.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        design_->relayOut();
+    }
     return QWidget::event(event);
 }
 
@@ -140,14 +144,6 @@ void ScreenWindow::changeEvent(QEvent* event) {
         design_->relayOut();
     }
     QWidget::changeEvent(event);
-}
-
-bool ScreenWindow::event(QEvent* event) {
-    // On a screen of another pixel ratio, each text's ink falls differently.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        design_->relayOut();
-    }
-    return QWidget::event(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {

@@ -69,7 +69,6 @@ protected:
     // A new desktop font, style or layout direction, or another screen, places the
     // controls afresh.
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     DesignLayout* design_;
