@@ -189,6 +189,16 @@ QString InningsScreen::boardNews() const {
         .arg(battingSide_, lblS->text(), lblW1->text(), lblA->text());
 }
 
+bool InningsScreen::heard() {
+    if (runtime::announcing()) {
+        return true;
+    }
+    // Nothing would hear the news: it is not built, and R, should a screen reader come
+    // up later, says the board as it stands.
+    lastNews_.clear();
+    return false;
+}
+
 void InningsScreen::tell(const QString& news) {
     lastNews_ = news;
     runtime::announce(this, news);
@@ -242,15 +252,19 @@ void frmCMatch::Form_Load() {
 void frmCMatch::cmdPrint_Click() {
     const rules::Scoreboard board = playOver();
     if (!rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
-        tell(overNews());
+        if (heard()) {
+            tell(overNews());
+        }
         return;
     }
     // The last over is told with the chase's opening: the window changes at once, and a
     // screen reader cuts what this one was saying.
-    lastNews_ = overNews();
     hide();
     screens_.chase.show();
-    screens_.chase.use().openChase(eventNews(), scoreNews());
+    if (heard()) {
+        lastNews_ = overNews();
+        screens_.chase.use().openChase(eventNews(), scoreNews());
+    }
 }
 
 frmCMatch2::frmCMatch2(Screens& screens)
@@ -387,13 +401,15 @@ void frmCMatch2::cmdPrint_Click() {
     if (endings.empty()) {
         // The over and what the chase still needs come first; the rest of the board
         // follows, and is on the S key too.
-        tell(eventNews() + QLatin1Char(' ') + needNews() + QLatin1Char(' ') + scoreNews());
+        if (heard()) {
+            tell(eventNews() + QLatin1Char(' ') + needNews() + QLatin1Char(' ') + scoreNews());
+        }
         return;
     }
     // The last over is told with the result, once the last box is closed: a box takes
     // the activation from the result window, and news told between two boxes would be
     // cut, or overwritten by the next.
-    lastNews_ = overNews();
+    lastNews_ = heard() ? overNews() : QString();
     for (const rules::ChaseEnding ending : endings) {
         runtime::messageBox(this, endingPrompt(ending));
         hide();
@@ -407,8 +423,10 @@ void frmCMatch2::cmdPrint_Click() {
         // Laid out for the sentence before the window is first drawn with it.
         result.layOut();
     }
-    frmCResult& result = screens_.result.use();
-    runtime::announce(&result, lastNews_ + QLatin1Char(' ') + result.lblResult->text());
+    if (!lastNews_.isEmpty()) {
+        frmCResult& result = screens_.result.use();
+        runtime::announce(&result, lastNews_ + QLatin1Char(' ') + result.lblResult->text());
+    }
 }
 
 }  // namespace screens

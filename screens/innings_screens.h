@@ -67,6 +67,8 @@ protected:
     // "without loss".
     bool noWicketDown() const;
 
+    // Whether anything hears the news now; the news is built only then.
+    bool heard();
     // Tells screen readers a piece of news and keeps it for the R key.
     void tell(const QString& news);
 
