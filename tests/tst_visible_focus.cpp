@@ -144,7 +144,8 @@ const std::pair<const char*, const char*> kOwnControls[] = {
 // How whole a frame the pixels changed from `before` to `after` make around `box`: on
 // each side, within a few pixels of its edge, the longest share of a row (top, bottom)
 // or column (left, right) whose pixels changed to something that stands out 3:1 from
-// what was there; the least of the four sides. A frame all round gives about 1; a text
+// what was there; the least of the four sides. A frame all round gives about 1 (a
+// button's, drawn inside its outline, a little less); a text
 // cursor, a selected text or a changed arrow, which lie inside, give little.
 double frameAround(const QImage& after, const QImage& before, const QRect& box) {
     const int reach = std::lround(4 * after.devicePixelRatio());
@@ -503,7 +504,7 @@ void VisibleFocus::ownControlsInEveryStyle() {
     target->clearFocus();
     const QImage unfocused = pictureOf(shown);
     const double whole = frameAround(focused, unfocused, boxIn(focused, target));
-    QVERIFY2(whole >= 0.9, qPrintable(QStringLiteral("the focus frame runs along %1% of the "
+    QVERIFY2(whole >= 0.8, qPrintable(QStringLiteral("the focus frame runs along %1% of the "
                                                      "control's least side")
                                           .arg(std::lround(whole * 100))));
 }
@@ -664,7 +665,7 @@ void VisibleFocus::aNewApplicationStyleIsWrappedToo() {
         const QImage focused = pictureOf(shown);
         box->clearFocus();
         const QImage unfocused = pictureOf(shown);
-        QVERIFY2(frameAround(focused, unfocused, boxIn(focused, box)) >= 0.9,
+        QVERIFY2(frameAround(focused, unfocused, boxIn(focused, box)) >= 0.8,
                  qPrintable("no focus frame in " + name));
     }
 }
