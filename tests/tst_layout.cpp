@@ -270,7 +270,20 @@ QString labelsStartAt(QWidget* screen, Qt::Alignment side) {
             picture(label).copy(QRect(contents.topLeft() * ratio, contents.size() * ratio));
         int left = drawn.width();
         int right = -1;
-        const QRgb background = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
+        // The background is the commonest colour: a corner may be the frame's, where a
+        // logical pixel is no whole number of device pixels.
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                ++colours[drawn.pixel(x, y)];
+            }
+        }
+        QRgb background = 0;
+        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour) {
+            if (colour.value() > colours.value(background)) {
+                background = colour.key();
+            }
+        }
         for (int y = 0; y < drawn.height(); ++y) {
             for (int x = 0; x < drawn.width(); ++x) {
                 if (drawn.pixel(x, y) != background &&
@@ -282,13 +295,12 @@ QString labelsStartAt(QWidget* screen, Qt::Alignment side) {
         }
         const int leftGap = left;
         const int rightGap = drawn.width() - 1 - right;
-        // Within a glyph's bearing of the side (a quarter of the line), and the label's
-        // indent besides: a framed label's own, or one set where ink rises above the line.
+        // Within a glyph's bearing of the side (a quarter of the line), a framed label's
+        // indent besides, or the label's own (which some scripts' tall ink takes).
         const QFontMetrics metrics = label->fontMetrics();
-        const int indent = label->indent() >= 0 ? label->indent()
-                           : label->frameWidth() ? metrics.horizontalAdvance('x') / 2
-                                                 : 0;
-        const int slack = int((metrics.height() / 4 + indent) * ratio) + 1;
+        const int indent =
+            std::max(label->indent(), label->frameWidth() ? metrics.horizontalAdvance('x') / 2 : 0);
+        const int slack = int((metrics.height() / 4 + indent) * ratio);
         if ((side == Qt::AlignLeft ? leftGap : rightGap) > slack) {
             wrong << label->objectName();
         }
@@ -730,14 +742,11 @@ void Layout::urduStartsAtTheRight() {
     const QStringList sides = screens::sideNames();
     if (window == QLatin1String("frmCResult")) {
         // Short enough for one line, which then starts at the right, not across.
-        game.result().lblResult->setText(screens::frmCMatch2::resultSentence(
-            rules::ResultKind::Tie, sides[5], sides[6], 0));
-    } else if (window != QLatin1String("frmCMain") && screen->devicePixelRatioF() != 1.5) {
-        // (At a pixel ratio of 1.5, Nastaliq's ink outgrows the over box at every size,
-        // and the box draws its event too small to judge: a known limitation.)
+        game.result().lblResult->setText(
+            screens::frmCMatch2::resultSentence(rules::ResultKind::Tie, sides[5], sides[6], 0));
+    } else if (window != QLatin1String("frmCMain")) {
         auto* innings = static_cast<screens::InningsScreen*>(screen);
-        innings->txtMain->setText(
-            QCoreApplication::translate("screens::InningsScreen", "Wide Ball!"));
+        innings->txtMain->setText(QCoreApplication::translate("screens::InningsScreen", "Out!"));
     }
     screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen));
