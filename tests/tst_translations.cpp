@@ -329,7 +329,7 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels ने Rovers को 1\u00a0विकेट से हराया। ",
      "Kestrels ने Rovers को 3\u00a0विकेट से हराया। ",
      "Rovers और Kestrels का मैच टाई रहा। ",
-     "3 रन। 1 ओवर के बाद स्कोर 0 विकेट पर 3 रन, रन रेट 3।",
+     "3 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 3 रन, रन रेट 3।",
      "आउट! 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।"},
     {"bn",
      "Rovers দল Kestrels দলকে 1\u00a0রানে হারিয়েছে। ",
@@ -337,7 +337,7 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels দল Rovers দলকে 1\u00a0উইকেটে হারিয়েছে। ",
      "Kestrels দল Rovers দলকে 3\u00a0উইকেটে হারিয়েছে। ",
      "Rovers বনাম Kestrels ম্যাচ টাই হয়েছে। ",
-     "3 রান। 1 ওভার শেষে 0 উইকেটে 3 রান, রানরেট 3।",
+     "3 রান। 1 ওভার শেষে বিনা উইকেটে 3 রান, রানরেট 3।",
      "আউট! 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।"},
     {"ur",
      "Rovers نے Kestrels کو 1\u00a0رن سے شکست دے دی۔ ",
@@ -345,7 +345,7 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels نے Rovers کو 1\u00a0وکٹ سے شکست دے دی۔ ",
      "Kestrels نے Rovers کو 3\u00a0وکٹوں سے شکست دے دی۔ ",
      "Rovers اور Kestrels کا میچ ٹائی ہو گیا۔ ",
-     "3 رنز۔ 1 اوور کے بعد اسکور 0 وکٹ کے نقصان پر 3 رن، رن ریٹ 3۔",
+     "3 رنز۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 3 رن، رن ریٹ 3۔",
      "آؤٹ! 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5 رن، رن ریٹ 2.5۔"},
     {"ta",
      "Rovers அணி 1\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
@@ -353,7 +353,7 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels அணி 1\u00a0விக்கெட் வித்தியாசத்தில் Rovers அணியை வீழ்த்தியது. ",
      "Kestrels அணி 3\u00a0விக்கெட் வித்தியாசத்தில் Rovers அணியை வீழ்த்தியது. ",
      "Rovers, Kestrels அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. ",
-     "3 ரன். 1 ஓவரில் 0 விக்கெட் இழப்புக்கு 3 ரன், ஓவருக்கு 3 ரன்.",
+     "3 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 3 ரன், ஓவருக்கு 3 ரன்.",
      "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்."},
 };
 // clang-format on
@@ -520,7 +520,12 @@ void Translations::urduFollowsTheDesktopFont() {
         desktop.setPointSize(points);
         QApplication::setFont(desktop);
         QCOMPARE(label->font().pointSize(), points);
-        QCOMPARE(facesDrawing(label->font(), QStringLiteral("Kestrels")), QStringList{face});
+        // A typed Latin name is drawn by a face behind Nastaliq. Which one depends on Qt's
+        // font cache: once a window of the run has drawn Nastaliq in front of Arial (a
+        // heading's own font), Qt keeps that face behind it for the rest of the run.
+        QVERIFY(!facesDrawing(label->font(), QStringLiteral("Kestrels"))
+                     .contains(QStringLiteral("Noto Nastaliq Urdu")));
+        QVERIFY(label->font().families().contains(face));
         QCOMPARE(facesDrawing(label->font(), label->text()),
                  QStringList{QStringLiteral("Noto Nastaliq Urdu")});
         QCOMPARE(QFontInfo(game.setup().cmdOK->font()).family(),

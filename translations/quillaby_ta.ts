@@ -149,26 +149,26 @@ A limited-overs cricket match, one over per press.
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ஓவரில் விக்கெட் இழப்பின்றி %1 ரன், ஓவருக்கு %2 ரன்.</numerusform>
+            <numerusform>%n ஓவர்களில் விக்கெட் இழப்பின்றி %1 ரன், ஓவருக்கு %2 ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ஓவரில் %2 விக்கெட் இழப்புக்கு %1 ரன், ஓவருக்கு %3 ரன்.</numerusform>
+            <numerusform>%n ஓவர்களில் %2 விக்கெட் இழப்புக்கு %1 ரன், ஓவருக்கு %3 ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ஓவரில் விக்கெட் இழப்பின்றி %2 ரன், ஓவருக்கு %3 ரன்.</numerusform>
+            <numerusform>%1: %n ஓவர்களில் விக்கெட் இழப்பின்றி %2 ரன், ஓவருக்கு %3 ரன்.</numerusform>
         </translation>
     </message>
 </context>
@@ -317,20 +317,20 @@ A limited-overs cricket match, one over per press.
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 அணி %2 ரன் எடுத்தது; %3 அணிக்கு %n ஓவரில் %4 ரன் தேவை.</numerusform>
+            <numerusform>%1 அணி %2 ரன் எடுத்தது; %3 அணிக்கு %n ஓவர்களில் %4 ரன் தேவை.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணியின் இன்னிங்ஸ். அதிரடி நிலை %2, அதிகபட்சம் %3.</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணி %2 ரன் எடுத்தது.</translation>
     </message>
 </context>
 <context>

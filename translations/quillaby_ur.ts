@@ -147,26 +147,26 @@ A limited-overs cricket match, one over per press.
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n اوور کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%1: %n اوورز کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
 </context>
@@ -315,20 +315,20 @@ A limited-overs cricket match, one over per press.
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوور میں %4 رن درکار۔</numerusform>
+            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوورز میں %4 رن درکار۔</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی اننگز۔ جارحیت کا درجہ %2 از %3۔</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نے %2 رن بنائے۔</translation>
     </message>
 </context>
 <context>
