@@ -12,7 +12,9 @@ namespace app {
 namespace {
 
 // The options QGuiApplication, QApplication and the X11 platform take, and whether
-// each takes a value (the next argument, or after "=").
+// each takes a value (the next argument, or after "="). Qt 4's other X11 options (-fn,
+// -bg, -fg, -btn, -ncols, -cmap, -im, -inputstyle, …) are gone from Qt 6, which leaves
+// them to the program: they are refused as unknown rather than silently doing nothing.
 struct QtOption {
     std::string_view name;
     bool takesValue;
@@ -34,7 +36,9 @@ constexpr std::array kQtOptions = {
     QtOption{"display", true},
     QtOption{"name", true},
     QtOption{"qmljsdebugger", true},
+    QtOption{"visual", true},
     QtOption{"reverse", false},
+    QtOption{"testability", false},
     QtOption{"widgetcount", false},
     QtOption{"nograb", false},
     QtOption{"dograb", false},

@@ -15,6 +15,7 @@
 #include "innings.h"
 #include "layout.h"
 #include "message_box.h"
+#include "name_label.h"
 #include "number_text.h"
 #include "result_screen.h"
 #include "screens.h"
@@ -33,8 +34,8 @@ QLabel* addHeading(QWidget* window, const char* name, const QString& text, const
 // A figure of the scoreboard. Screen readers read it as the board shows it (its name
 // is its text), and tell which figure it is by its heading, its description.
 QLabel* addFigure(QWidget* window, const char* name, const QString& heading, const QString& text,
-                  const QRect& box) {
-    QLabel* figure = addLabel(window, name, text, box);
+                  const QRect& box, LabelText kind = LabelText::Game) {
+    QLabel* figure = addLabel(window, name, text, box, kind);
     figure->setAccessibleDescription(heading);
     return figure;
 }
@@ -100,15 +101,17 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     // The texts each figure can show; "0" is any digit. Totals reach four digits in a
     // long innings, and a run of no balls and wides can lift the rate to "143.5".
     for (QLabel* heading : {Label1, Label2, Label3, Label4, Label5}) {
-        textFit_.add(heading, {heading->text()});
+        place(heading);
     }
-    textFit_.add(txtMain, {eventText(rules::OverEvent::Out), eventText(rules::OverEvent::NoBall),
-                           eventText(rules::OverEvent::Wide), QStringLiteral("00")});
-    textFit_.add(lblS, {QStringLiteral("0000")});
-    textFit_.add(lblM, {QStringLiteral("00")});
-    textFit_.add(lblA, {QStringLiteral("00.00"), QStringLiteral("000.0")});
-    textFit_.add(lblW1, {QStringLiteral("00")});
-    textFit_.add(cmdPrint);
+    place(txtMain, {eventText(rules::OverEvent::Out), eventText(rules::OverEvent::NoBall),
+                    eventText(rules::OverEvent::Wide), QStringLiteral("00")});
+    place(lblS, {QStringLiteral("0000")});
+    place(lblM, {QStringLiteral("00")});
+    place(lblA, {QStringLiteral("00.00"), QStringLiteral("000.0")});
+    place(lblW1, {QStringLiteral("00")});
+    place(lblW2);
+    place(cmdPrint);
+    place(hsc1);
 }
 
 rules::AggressionLevel InningsScreen::aggression() const {
@@ -122,7 +125,7 @@ rules::Scoreboard InningsScreen::scoreboard() const {
 void InningsScreen::setBattingSide(const QString& side) {
     battingSide_ = side;
     //: The caption of an innings window; %1 is the batting side's name.
-    setPlainCaption(this, tr("Quillaby - %1's Innings").arg(side));
+    setPlainCaption(this, tr("Quillaby - %1's Innings").arg(isolatedName(side)));
 }
 
 QString InningsScreen::eventText(rules::OverEvent event) {
@@ -268,14 +271,15 @@ frmCMatch2::frmCMatch2(Screens& screens)
     : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
       //: The accessible description of the side batting first's name, top right of the chase.
       lblT1S(addFigure(this, "lblT1S", tr("Batting first"), QString(),
-                       twipsRect(2760, 480, 1455, 255))),
+                       twipsRect(2760, 480, 1455, 255), LabelText::TypedName)),
       //: The accessible description of the target figure, top right of the chase.
       lblT2S(addFigure(this, "lblT2S", tr("Target"), QString(), twipsRect(2760, 840, 1455, 495))) {
     QFont nameFont = sansSerifFont(8.25);
     nameFont.setUnderline(true);
     lblT1S->setFont(nameFont);
-    textFit_.add(lblT1S, sideNames());
-    textFit_.add(lblT2S, {QStringLiteral("0000")});
+    // The side batting first as the player typed it, or any side of the lists.
+    place(lblT1S, sideNames(), DesignLayout::Texts::Changing);
+    place(lblT2S, {QStringLiteral("0000")});
 }
 
 void frmCMatch2::Form_Load() {
@@ -412,8 +416,12 @@ void frmCMatch2::cmdPrint_Click() {
         screens_.result.show();
         const frmCMain& setup = screens_.setup.use();
         const rules::Result decided = rules::result(ending, chase);
-        screens_.result.use().lblResult->setText(resultSentence(
-            decided.kind, setup.battingFirst(), setup.battingSecond(), marginOf(decided)));
+        frmCResult& result = screens_.result.use();
+        result.lblResult->setText(resultSentence(decided.kind, isolatedName(setup.battingFirst()),
+                                                 isolatedName(setup.battingSecond()),
+                                                 marginOf(decided)));
+        // Laid out for the sentence before the window is first drawn with it.
+        result.layOut();
     }
     if (!lastNews_.isEmpty()) {
         frmCResult& result = screens_.result.use();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "measure.h"
+#include "name_label.h"
 #include "script_faces.h"
 
 namespace screens {
@@ -24,8 +26,9 @@ QFont arialFont(double points, bool underline, bool bold) {
     return inScriptFace(font);
 }
 
-QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box) {
-    auto* label = new QLabel(window);
+QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box,
+                 LabelText kind) {
+    QLabel* label = kind == LabelText::TypedName ? new NameLabel(window) : new QLabel(window);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -36,7 +39,7 @@ QLabel* addLabel(QWidget* window, const char* name, const QString& text, const Q
 
 void setPlainCaption(QWidget* window, const QString& caption) {
     // Qt drops a lone "[*]" and reads "[*][*]" as one literal "[*]".
-    QString escaped = caption;
+    QString escaped = measure::oneLine(caption);
     escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window->setWindowTitle(escaped);
 }

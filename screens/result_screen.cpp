@@ -18,7 +18,8 @@ namespace screens {
 
 frmCResult::frmCResult(Screens& screens)
     : ScreenWindow("frmCResult", twipsSize(4680, 2490)),
-      lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215))),
+      lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215),
+                         LabelText::TypedName)),
       //: The button that goes back to the setup for the next match; keep the & before
       //: the letter N (Alt+N), or add "(&N)" after the text where the script has no N.
       cmdNew(new QPushButton(tr("&New Match"), this)),
@@ -33,8 +34,8 @@ frmCResult::frmCResult(Screens& screens)
     setDefaultButton(cmdNew);
     onPress(cmdNew, &frmCResult::cmdNew_Click);
     cmdNew->setFocus();
-    textFit_.add(cmdNew);
-    textFit_.add(lblResult, longestSentences());
+    place(lblResult, longestSentences(), DesignLayout::Texts::Changing);
+    place(cmdNew);
 }
 
 QStringList frmCResult::longestSentences() const {

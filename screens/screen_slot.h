@@ -33,9 +33,10 @@ public:
     Screen& use() {
         if (!screen_) {
             screen_ = build_();
-            screen_->layOut();
             screen_->setClosedNotice([this] { forget(); });
             screen_->Form_Load();
+            // Laid out for what the creation step put in it, a typed name among them.
+            screen_->layOut();
         }
         return *screen_;
     }

@@ -48,20 +48,14 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr, Qt::Window) {
+ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
+    : QWidget(nullptr, Qt::Window), design_(new DesignLayout(this, clientSize)) {
     // Installed with the first window: one installed before the application exists is
     // passed over.
     static const bool installed = (QAccessible::installFactory(windowInterface), true);
     (void)installed;
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
-}
-
-void ScreenWindow::layOut() {
-    // The face comes first: a change of the window's font places the controls afresh,
-    // which only makes sense once they are all there.
-    followScriptFaces(this);
-    textFit_.apply();
 }
 
 namespace {
@@ -71,6 +65,13 @@ bool isEnter(const QKeyEvent* key) {
 }
 
 }  // namespace
+
+void ScreenWindow::layOut() {
+    // The face comes first: a change of the window's font places the controls afresh,
+    // which only makes sense once they are all there.
+    followScriptFaces(this);
+    design_->activate();
+}
 
 void ScreenWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
@@ -98,6 +99,10 @@ bool ScreenWindow::event(QEvent* event) {
         static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         event->accept();
         return true;
+    }
+    // On a screen of another pixel ratio, each text's ink falls differently.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        design_->relayOut();
     }
     return QWidget::event(event);
 }
@@ -129,9 +134,14 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
 }
 
+void ScreenWindow::place(QWidget* control, QStringList alternates, DesignLayout::Texts texts) {
+    design_->place(control, control->geometry(), std::move(alternates), texts);
+}
+
 void ScreenWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
-        textFit_.apply();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange ||
+        event->type() == QEvent::StyleChange) {
+        design_->relayOut();
     }
     QWidget::changeEvent(event);
 }

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "text_fit.h"
+#include "design_layout.h"
 
 namespace screens {
 
@@ -21,11 +21,12 @@ public:
     // Creation step, run once right after the controls are built.
     virtual void Form_Load() {}
 
-    // Places the controls for the desktop's font and the layout direction, so that
-    // every text shows whole (see TextFit), in the language's face for its script (see
-    // script_faces.h). The slot runs it once the window is built.
+    // Places the controls for the desktop's font, the pixel ratio and the layout
+    // direction, so that every text shows whole (see DesignLayout), in the language's
+    // face for its script (see script_faces.h). The slot runs it once the window is
+    // built; Qt runs it again whenever any of those changes.
     void layOut();
-    const TextFit& textFit() const { return textFit_; }
+    const DesignLayout& design() const { return *design_; }
 
     // Set by the slot that owns the window: called when the window closes, after its
     // close step, so that the next use builds it afresh.
@@ -57,16 +58,20 @@ protected:
         });
     }
 
+    // Puts a control of the window in its layout, at the place it was built at (the
+    // window's design), with the texts it may show besides its own (see
+    // DesignLayout::place). Every control of a window is placed.
+    void place(QWidget* control, QStringList alternates = {},
+               DesignLayout::Texts texts = DesignLayout::Texts::Known);
+
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // A new desktop font, or a new layout direction, places the controls afresh.
+    // A new desktop font, style or layout direction, or another screen, places the
+    // controls afresh.
     void changeEvent(QEvent* event) override;
 
-    // Every control whose texts must show whole; each window adds its controls, and the
-    // slot that builds it lays it out.
-    TextFit textFit_{this};
-
 private:
+    DesignLayout* design_;
     std::function<void()> closedNotice_;
     QPushButton* defaultButton_ = nullptr;
     bool iconAsked_ = false;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "announcer.h"
@@ -13,6 +14,7 @@
 #include "figures.h"
 #include "innings_screens.h"
 #include "layout.h"
+#include "measure.h"
 #include "screens.h"
 
 namespace screens {
@@ -30,12 +32,31 @@ class ChoiceBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // A name longer than the box can show scrolls as it is typed, and shows whole in the
+    // box's tooltip.
+    void showWholeNameOnHover() {
+        const QLineEdit* edit = lineEdit();
+        if (!edit) {
+            return;
+        }
+        const QString name = currentText();
+        // The line edit keeps 2 pixels each side and a column for the cursor.
+        const bool whole =
+            edit->fontMetrics().horizontalAdvance(name) <= edit->contentsRect().width() - 2 * 2 - 1;
+        setToolTip(whole ? QString() : measure::oneLine(name));
+    }
+
     void showPopup() override {
         widenOpenList(this);
         QComboBox::showPopup();
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QComboBox::resizeEvent(event);
+        showWholeNameOnHover();
+    }
+
     // Enter on a closed list is the window's, to press Start, as from every other
     // control; some desktops' themes (GNOME's) would open the list with it instead.
     void keyPressEvent(QKeyEvent* event) override {
@@ -50,7 +71,7 @@ protected:
 
 // A side's box: pick from the list or type any name, which is kept exactly as typed
 // (no completion from the list) and never added to it.
-QComboBox* addSideBox(ScreenWindow* window, const char* name, int pick, const QRect& box) {
+ChoiceBox* addSideBox(ScreenWindow* window, const char* name, int pick, const QRect& box) {
     auto* sides = new ChoiceBox(window);
     sides->setObjectName(QString::fromLatin1(name));
     sides->setEditable(true);
@@ -122,13 +143,22 @@ frmCMain::frmCMain(Screens& screens)
         runtime::announce(this, tr("%n over(s)", nullptr, overs.toInt()));
     });
 
-    for (QLabel* label : {lbl1, lbl2, Lbl3}) {
-        textFit_.add(label, {label->text()});
+    for (QWidget* control : {static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2)}) {
+        place(control);
     }
-    for (QComboBox* box : {cbot1, Cbot2, cboO}) {
-        textFit_.add(box);
+    // A side's box shows whatever the player types: it grows, and the window with it,
+    // as the name does.
+    for (QComboBox* sides : {cbot1, Cbot2}) {
+        place(sides, {}, DesignLayout::Texts::Changing);
+        auto* box = static_cast<ChoiceBox*>(sides);
+        connect(box, &QComboBox::editTextChanged, box, [box] {
+            box->updateGeometry();
+            box->showWholeNameOnHover();
+        });
     }
-    textFit_.add(cmdOK);
+    place(Lbl3);
+    place(cboO);
+    place(cmdOK);
 
     setTabOrder(cbot1, Cbot2);
     setTabOrder(Cbot2, cboO);

@@ -4,8 +4,10 @@
 #include "visible_focus.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleOption>
 #include <algorithm>
 #include <array>
@@ -14,6 +16,9 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "aggression_bar.h"
+#include "screen_window.h"
 
 namespace screens {
 
@@ -147,19 +152,47 @@ QString lookKey(const char* what, const QStyleOption& option, std::initializer_l
     return key;
 }
 
-// Draws the style's focus frame along the inside of `rect`, standing out from `ground`.
-void drawFocusFrame(const QStyle* style, const QStyleOption& control, const QRect& rect,
-                    const QColor& ground, QPainter* painter, const QWidget* widget) {
-    QStyleOptionFocusRect frame;
-    frame.QStyleOption::operator=(control);
-    frame.rect = rect;
-    frame.backgroundColor = ground;
-    style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+// Whether `widget` is one of the game's own controls, which get the marks: a push button
+// or drop-down of one of the game's windows, or the aggression bar, while enabled (a
+// disabled control neither takes the focus nor moves, and is drawn as the style draws
+// it). An open list, its scroll bar and its items are widgets of their own, and are not.
+bool ownControl(const QWidget* widget, const QStyleOption& option) {
+    if (!widget || !(option.state & QStyle::State_Enabled)) {
+        return false;
+    }
+    if (qobject_cast<const AggressionBar*>(widget)) {
+        return true;
+    }
+    return (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QComboBox*>(widget)) &&
+           qobject_cast<const ScreenWindow*>(widget->parentWidget());
+}
+
+// Draws the focus frame along the inside of `rect`, in the palette's highlight made to
+// stand out from `ground`.
+void drawFocusFrame(QPainter* painter, const QRect& rect, const QPalette& palette,
+                    const QColor& ground) {
+    const QColor colour = standOut(palette.color(QPalette::Highlight), ground);
+    const int side = rect.height() - 2 * kFrameWidth;
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), kFrameWidth), colour);
+    painter->fillRect(
+        QRect(rect.left(), rect.bottom() - kFrameWidth + 1, rect.width(), kFrameWidth), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + kFrameWidth, kFrameWidth, side), colour);
+    painter->fillRect(
+        QRect(rect.right() - kFrameWidth + 1, rect.top() + kFrameWidth, kFrameWidth, side), colour);
 }
 
 }  // namespace
 
-VisibleFocusStyle::VisibleFocusStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+VisibleFocusStyle::VisibleFocusStyle(QStyle* base) : QProxyStyle(base) {}
+
+VisibleFocusStyle::~VisibleFocusStyle() {
+    // QApplication::setStyle deletes the style it replaces; the new one is wrapped once
+    // the change is done. At the application's end there is nothing left to wrap.
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &VisibleFocusStyle::install,
+                                  Qt::QueuedConnection);
+    }
+}
 
 QColor VisibleFocusStyle::remembered(const QString& key,
                                      const std::function<QColor()>& measure) const {
@@ -175,41 +208,36 @@ QColor VisibleFocusStyle::remembered(const QString& key,
 
 void VisibleFocusStyle::install() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QCoreApplication::closingDown() ||
         qobject_cast<VisibleFocusStyle*>(QApplication::style())) {
         return;
     }
-    // A fresh instance of the same style, owned by the proxy: QApplication deletes the
-    // style it had.
-    QApplication::setStyle(new VisibleFocusStyle(QApplication::style()->name()));
+    // The very style the application has (the desktop's, or the one -style named, with
+    // whatever state it holds) goes inside. The proxy takes it over from the application,
+    // which owns the proxy from then on and so does not delete the style it replaces.
+    QApplication::setStyle(new VisibleFocusStyle(QApplication::style()));
 }
 
-void VisibleFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                      QPainter* painter, const QWidget* widget) const {
-    if (element != PE_FrameFocusRect) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    // Drawn whenever it is asked for, whether or not the focus came by keyboard.
-    const auto* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-    const QColor ground = frame && frame->backgroundColor.isValid()
-                              ? frame->backgroundColor
-                              : option->palette.color(QPalette::Window);
-    const QColor colour = standOut(option->palette.color(QPalette::Highlight), ground);
-    const QRect& r = option->rect;
-    const int side = r.height() - 2 * kFrameWidth;
-    painter->fillRect(QRect(r.left(), r.top(), r.width(), kFrameWidth), colour);
-    painter->fillRect(QRect(r.left(), r.bottom() - kFrameWidth + 1, r.width(), kFrameWidth),
-                      colour);
-    painter->fillRect(QRect(r.left(), r.top() + kFrameWidth, kFrameWidth, side), colour);
-    painter->fillRect(QRect(r.right() - kFrameWidth + 1, r.top() + kFrameWidth, kFrameWidth, side),
-                      colour);
-}
-
-// Each control is drawn by the base style as if unfocused, and its focus frame on top:
-// the base style's own focus cue may be faint, or shown only after a key has moved the
-// focus.
+// Each of the game's controls is drawn by the base style as if unfocused, and its focus
+// frame on top: the base style's own focus cue may be faint, shown only after a key has
+// moved the focus, or (Windows' highlighted box) low in contrast.
 void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
+    if (!option || !ownControl(widget, *option)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (element == CE_ComboBoxLabel) {
+        // The box's text in its own colour on the box's own ground: Windows would draw
+        // a focused box's text in the highlight's text colour, meant for a field filled
+        // with the highlight, which the box no longer has.
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            QStyleOptionComboBox unfocused = *box;
+            unfocused.state &= ~(State_HasFocus | State_Selected);
+            QProxyStyle::drawControl(element, &unfocused, painter, widget);
+            return;
+        }
+    }
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     if (element != CE_PushButton || !button) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -222,7 +250,7 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
         return;
     }
     // Just inside the button's outline, where the frame reads as the button's own and
-    // keeps clear of its text; the style's focus rectangle is drawn for a thinner line.
+    // keeps clear of its text.
     const QRect frame = button->rect.adjusted(1, 1, -1, -1);
     const QColor ground = remembered(lookKey("button", unfocused, {unfocused.features}), [&] {
         const QImage face = basePicture(unfocused, [&](QPainter* picture) {
@@ -230,7 +258,7 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
         });
         return groundOf(face, unfocused, frameArea(frame));
     });
-    drawFocusFrame(proxy(), *button, frame, ground, painter, widget);
+    drawFocusFrame(painter, frame, button->palette, ground);
     // A large font's text (its access key's underline first) may still reach the
     // frame: there, the text goes on top.
     QStyleOptionButton label = unfocused;
@@ -244,10 +272,14 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
 void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                                            const QStyleOptionComplex* option, QPainter* painter,
                                            const QWidget* widget) const {
+    if (!option || !ownControl(widget, *option)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
     if (control == CC_ComboBox) {
         if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
             QStyleOptionComboBox unfocused = *box;
-            unfocused.state &= ~State_HasFocus;
+            unfocused.state &= ~(State_HasFocus | State_Selected);
             QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
             if (box->state & State_HasFocus) {
                 // Along the edge: an editable box's text field covers its inside.
@@ -258,7 +290,7 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                         });
                         return groundOf(drawn, unfocused, frameArea(box->rect));
                     });
-                drawFocusFrame(proxy(), *box, box->rect, ground, painter, widget);
+                drawFocusFrame(painter, box->rect, box->palette, ground);
             }
             return;
         }
@@ -305,7 +337,7 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                 const QColor ground = remembered(key("scroll bar"), [&] {
                     return groundOf(picture(), unfocused, frameArea(bar->rect));
                 });
-                drawFocusFrame(proxy(), *bar, bar->rect, ground, painter, widget);
+                drawFocusFrame(painter, bar->rect, bar->palette, ground);
             }
             return;
         }

@@ -10,25 +10,29 @@
 
 namespace screens {
 
-// The application's own style, with the keyboard focus and the aggression bar's level
-// made plain to see. The focused push button, drop-down or scroll bar gets a frame in
-// the palette's highlight colour, however the focus got there (a window opens with the
-// focus on a control, and a keyboard player needs to see it from the start); the
-// scroll bar's thumb is filled with the highlight colour. Each is the highlight made
-// darker or lighter, as little as it takes, until it stands out 3:1 (WCAG non-text
-// contrast) from what the style itself paints beneath it, so it follows any theme.
+// The application's style, with the keyboard focus and the aggression level made plain
+// to see on the game's own controls: the push buttons and drop-downs of its windows and
+// the aggression bar. The focused one gets a frame in the palette's highlight colour,
+// however the focus got there (a window opens with the focus on a control, and a
+// keyboard player needs to see it from the start); the bar's thumb is filled with the
+// highlight colour. Each is the highlight made darker or lighter, as little as it takes,
+// until it stands out 3:1 (WCAG non-text contrast) from what the style itself paints
+// beneath it, so it follows any theme. A disabled control, and everything else (the
+// open lists, their scroll bars and items, the message box), is drawn by the wrapped
+// style alone.
 class VisibleFocusStyle final : public QProxyStyle {
     Q_OBJECT
 public:
-    // Wraps a new instance of the style named `baseStyle`, which it owns.
-    explicit VisibleFocusStyle(const QString& baseStyle);
+    // Wraps `base`, which it takes over (QProxyStyle makes it its child).
+    explicit VisibleFocusStyle(QStyle* base);
+    // When the application sets another style in place of this one, that style is
+    // wrapped in turn as soon as the change is done.
+    ~VisibleFocusStyle() override;
 
-    // Puts the application's style inside a VisibleFocusStyle, once: when it is one
-    // already, nothing changes.
+    // Puts the style the application has now inside a VisibleFocusStyle, once: when it
+    // is one already, nothing changes.
     static void install();
 
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -38,6 +38,31 @@ inline Level level(int aggression) {
     return levels[aggression - 1];
 }
 
+// A side's name as it stands in the English game's sentences and captions: one with a
+// letter written right to left, or a direction mark of its own, is kept apart from the
+// words around it by a first-strong isolate.
+inline QString inSentence(const QString& name) {
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::direction(c)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirPDF:
+            case QChar::DirLRI:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirPDI:
+                return QChar(0x2068) + name + QChar(0x2069);
+            default:
+                break;
+        }
+    }
+    return name;
+}
+
 struct Innings {
     bool exists = false;
     bool shown = false;
@@ -79,12 +104,14 @@ public:
         QList<Ending> endings;
         if (chase.total > target) {
             endings.append({QStringLiteral("You won. Match Over!"),
-                            side2 + " defeated " + side1 + " by " + text(inHand) + " wickets. "});
+                            inSentence(side2) + " defeated " + inSentence(side1) + " by " +
+                                text(inHand) + " wickets. "});
         } else {
-            const QString result = chase.total == target
-                                       ? side1 + " and " + side2 + " tied the match. "
-                                       : side1 + " defeated " + side2 + " by " +
-                                             text(target - chase.total) + " runs. ";
+            const QString result =
+                chase.total == target
+                    ? inSentence(side1) + " and " + inSentence(side2) + " tied the match. "
+                    : inSentence(side1) + " defeated " + inSentence(side2) + " by " +
+                          text(target - chase.total) + " runs. ";
             if (chase.overs >= oversChoice) {
                 endings.append({QStringLiteral("Overs Completed. Innings Over!"), result});
             }
@@ -122,7 +149,14 @@ private:
     void build(Innings& innings, bool isChase) {
         innings = Innings{};
         innings.exists = true;
-        innings.caption = "Quillaby - " + (isChase ? side2 : side1) + "'s Innings";
+        // A caption is one line, whatever line breaks a pasted name brought.
+        innings.caption = "Quillaby - " + inSentence(isChase ? side2 : side1) + "'s Innings";
+        for (QChar& c : innings.caption) {
+            if (c == '\n' || c == '\r' || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
+                c = ' ';
+            }
+        }
         if (isChase) {
             if (!first.exists) {
                 build(first, false);

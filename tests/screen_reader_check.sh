@@ -136,8 +136,8 @@ check() {
 }
 if [ "$language" = hi ]; then
     # Hindi: the news is spoken in Devanagari, with the board's own Western digits.
-    check "1 रन। 2 ओवर के बाद स्कोर 0 विकेट पर 2 रन, रन रेट 1।"   # keypad Enter played no over
-    check "5 रन, रन रेट 1। ऑस्ट्रेलिया की पारी। भारत ने 5 रन बनाए;"   # the hand-over
+    check "1 रन। 2 ओवर के बाद स्कोर बिना विकेट खोए 2 रन, रन रेट 1।"   # keypad Enter played no over
+    check "1 रन। भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।"   # the hand-over
     check "4 ओवर में 5 रन चाहिए।"                                   # what the chase needs
     LC_ALL=C.UTF-8 grep -aqP 'SPEECH OUTPUT.*notification.*[\x{0966}-\x{096F}]' "$orca_log" &&
         fail "Orca spoke Devanagari digits; the board keeps 0-9"
@@ -149,10 +149,10 @@ else
     check "Next Ball push button.Alt+N"                # where-am-I: the button and its key
     check "Alt+NQuillaby - India's Innings"            # the title key: the caption alone
     check "1 run. 2 for 0 after 2 overs, 1 an over."   # and neither played an over
-    check "1 run. 5 for 0 after 5 overs, 1 an over. Australia's innings. India made 5; Australia need 6 from 5 overs. Aggression level 1 of 3."
-    check "1 run. 1 for 0 after 1 over, 1 an over. 5 needed from 4 overs."
+    check "1 run. India made 5; Australia need 6 from 5 overs. 5 for 0 after 5 overs, 1 an over. Australia's innings. Aggression level 1 of 3."
+    check "1 run. 5 needed from 4 overs. 1 for 0 after 1 over, 1 an over."
     check "Next Ball1 1 1 0Total Score Total Overs R.P.O. Wickets"  # the board as it stands
-    check "Australia: 1 for 0 after 1 over, 1 an over. Target 5. 5 needed from 4 overs."
+    check "Australia: 1 for 0 after 1 over, 1 an over. India made 5. 5 needed from 4 overs."
     check "Level 1 scores 1 to 3 runs an over"
     check "notification level 1 of 3."                  # Left at level 1
     check "level 2 of 3"                                # Right: the new level

@@ -57,6 +57,8 @@ private slots:
     void figuresReadAsShownWithTheirHeadings_data();
     void figuresReadAsShownWithTheirHeadings();
     void aggressionBarReportsItsLevel();
+    void aggressionBarTextFromStartToEnd_data();
+    void aggressionBarTextFromStartToEnd();
     void aMatchIsAnnounced();
     void theChaseNeedsInTheSingular();
     void boardAndRepeatKeys_data();
@@ -278,6 +280,38 @@ void Accessibility::aggressionBarReportsItsLevel() {
     QVERIFY(pressKey(&game.firstInnings(), Qt::Key_Right));
     QCOMPARE(value->currentValue().toInt(), 2);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("level 2 of 3"));
+}
+
+void Accessibility::aggressionBarTextFromStartToEnd_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("the whole") << 1 << 0 << 12 << "level 1 of 3";
+    QTest::newRow("from the start") << 1 << 0 << 5 << "level";
+    QTest::newRow("in the middle") << 1 << 2 << 7 << "vel 1";
+    QTest::newRow("the level alone") << 2 << 6 << 7 << "2";
+    QTest::newRow("to the end") << 3 << 8 << 12 << "of 3";
+    QTest::newRow("nothing") << 1 << 4 << 4 << "";
+}
+
+// What a screen reader reads of the bar's text between two offsets: the characters from
+// `start` up to `end`, not `end` characters (Orca reads a word or a line by its offsets).
+void Accessibility::aggressionBarTextFromStartToEnd() {
+    QFETCH(int, level);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, read);
+    Game game;
+    pressKey(&game.setup(), Qt::Key_Return);
+    QScrollBar* bar = game.firstInnings().hsc1;
+    bar->setValue(level);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(face);
+    QAccessibleTextInterface* text = face->textInterface();
+    QVERIFY2(text, "the bar has no text for a screen reader");
+    QCOMPARE(text->characterCount(), 12);
+    QCOMPARE(text->text(start, end), read);
 }
 
 void Accessibility::buttonsAreNamedWithoutTheirAccessKeyMark() {

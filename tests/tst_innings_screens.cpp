@@ -332,6 +332,18 @@ void InningsScreens::namesAreShownAsTyped_data() {
 }
 // clang-format on
 
+// A name as it stands inside the English game's sentences: one written right to left
+// is kept apart from the words around it (a first-strong isolate), so that it cannot
+// carry them along.
+QString inSentence(const QString& name) {
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::direction(c) == QChar::DirR || QChar::direction(c) == QChar::DirAL) {
+            return QChar(0x2068) + name + QChar(0x2069);
+        }
+    }
+    return name;
+}
+
 void InningsScreens::namesAreShownAsTyped() {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -342,15 +354,16 @@ void InningsScreens::namesAreShownAsTyped() {
     playFirstInnings(game, 5, 1);
     screens::frmCMatch2& chase = game.chase();
     QVERIFY(chase.isVisible());
-    QCOMPARE(shownCaption(&game.firstInnings()), "Quillaby - " + first + "'s Innings");
-    QCOMPARE(shownCaption(&chase), "Quillaby - " + second + "'s Innings");
+    QCOMPARE(shownCaption(&game.firstInnings()), "Quillaby - " + inSentence(first) + "'s Innings");
+    QCOMPARE(shownCaption(&chase), "Quillaby - " + inSentence(second) + "'s Innings");
     QCOMPARE(chase.lblT1S->text(), first);
     QCOMPARE(chase.lblT1S->textFormat(), Qt::PlainText);
 
     QVERIFY(activate(&chase));
     QVERIFY(playOver(game, chase, 3, kPlainFate));
     QVERIFY(playOver(game, chase, 3, kPlainFate));  // 6 passes 5
-    QCOMPARE(game.result().lblResult->text(), second + " defeated " + first + " by 10 wickets. ");
+    QCOMPARE(game.result().lblResult->text(),
+             inSentence(second) + " defeated " + inSentence(first) + " by 10 wickets. ");
     QCOMPARE(game.result().lblResult->textFormat(), Qt::PlainText);
     QCOMPARE(game.setup().cbot1->currentText(), first);
     QCOMPARE(game.setup().Cbot2->currentText(), second);

@@ -471,11 +471,12 @@ void Layout::windowsScaleInProportion() {
     }
     QVERIFY(scale >= 1);
     // By as much as the texts need, and no more.
-    const screens::TextFit& fit = static_cast<screens::ScreenWindow*>(screen)->textFit();
+    const screens::DesignLayout& fit = static_cast<screens::ScreenWindow*>(screen)->design();
     QCOMPARE(fit.scale(), scale);
     QVERIFY(fit.holdsAt(scale));
-    QVERIFY2(scale == 1 || !fit.holdsAt(scale - screens::TextFit::kScaleStep),
-             qPrintable(QStringLiteral("%1 would do").arg(scale - screens::TextFit::kScaleStep)));
+    QVERIFY2(
+        scale == 1 || !fit.holdsAt(scale - screens::DesignLayout::kScaleStep),
+        qPrintable(QStringLiteral("%1 would do").arg(scale - screens::DesignLayout::kScaleStep)));
     // Every other control draws in the desktop's font, never a smaller one.
     for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const auto own =
@@ -821,12 +822,6 @@ void Layout::translatedTextsShowWhole() {
         QEXPECT_FAIL("",
                      "Nastaliq's ink reaches past its advance and its line, which the text "
                      "fitting does not yet allow for",
-                     Continue);
-    }
-    if (qApp->devicePixelRatio() == 1) {
-        QEXPECT_FAIL("te, 20 pt",
-                     "Start's parentheses, drawn in the Telugu face, reach a row below what the "
-                     "text fitting measures",
                      Continue);
     }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));

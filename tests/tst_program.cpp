@@ -150,7 +150,38 @@ void Program::commandLine_data() {
     // A Qt option that takes no value leaves the next argument to the game.
     QTest::newRow("a value-less Qt option") << QStringList{"-reverse", "--version"}
                                             << 0 << version << "";
+    // Every option Qt and its X11 platform take with a value, the value apart: the value
+    // is not an argument of the game's.
+    for (const char* option : {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                               "-qwindowgeometry", "-geometry", "-qwindowtitle", "-title",
+                               "-qwindowicon", "-icon", "-style", "-stylesheet", "-session",
+                               "-display", "-name", "-visual", "-qmljsdebugger"}) {
+        QTest::addRow("%s with its value", option) << QStringList{option, "640x480", "--version"}
+                                                   << 0 << version << "";
+    }
+    for (const char* option : {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync",
+                               "-testability"}) {
+        QTest::addRow("%s, which takes no value", option) << QStringList{option, "--version"}
+                                                          << 0 << version << "";
+    }
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "usage" << "";
+    // Its paragraphs each with a blank line before the next, exactly.
+    QTest::newRow("--help, line by line") << QStringList{"--help"} << 0
+        << "Usage: quillaby [OPTION]...\n"
+           "A limited-overs cricket match, one over per press.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "  -v, --version    show the version and exit\n"
+           "\n"
+           "Qt's options work too, such as -platform NAME (wayland, xcb) and -style NAME.\n"
+           "\n"
+           "Keys in an innings window, for a screen reader:\n"
+           "  S                say the whole board: the total, wickets, overs and rate;\n"
+           "                   in the chase also the target, runs needed and overs left\n"
+           "  R                say the last announcement again\n"
+           "\n"
+           "The game reads and writes no files. See quillaby(6) for how to play.\n"
+        << "";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "usage" << "";
     QTest::newRow("an unknown option") << QStringList{"--overs=20"} << 2 << ""
         << "quillaby: unknown option '--overs=20' (see quillaby --help)\n";
@@ -158,6 +189,8 @@ void Program::commandLine_data() {
         << "quillaby: unexpected argument 'India' (see quillaby --help)\n";
     QTest::newRow("a Qt option without its value") << QStringList{"-style"} << 2 << ""
         << "quillaby: option '-style' needs a value (see quillaby --help)\n";
+    QTest::newRow("an X11 option Qt 6 no longer takes") << QStringList{"-fn", "fixed", "--version"}
+        << 2 << "" << "quillaby: unknown option '-fn' (see quillaby --help)\n";
 }
 // clang-format on
 

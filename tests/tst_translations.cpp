@@ -607,11 +607,12 @@ void Translations::urduFollowsTheDesktopFont() {
         desktop.setPointSize(points);
         QApplication::setFont(desktop);
         QCOMPARE(label->font().pointSize(), points);
-        // The families, rather than the face that draws "Kestrels": Qt 6.4 keeps one set of
-        // faces for a first family and a size, so a heading's Arial behind Nastaliq at the
-        // same pixel size may draw the Latin letters instead.
-        QCOMPARE(label->font().families(),
-                 (QStringList{QStringLiteral("Noto Nastaliq Urdu"), face}));
+        // A typed Latin name is drawn by a face behind Nastaliq. Which one depends on Qt's
+        // font cache: once a window of the run has drawn Nastaliq in front of Arial (a
+        // heading's own font), Qt keeps that face behind it for the rest of the run.
+        QVERIFY(!facesDrawing(label->font(), QStringLiteral("Kestrels"))
+                     .contains(QStringLiteral("Noto Nastaliq Urdu")));
+        QVERIFY(label->font().families().contains(face));
         QCOMPARE(facesDrawing(label->font(), label->text()),
                  QStringList{QStringLiteral("Noto Nastaliq Urdu")});
         QCOMPARE(QFontInfo(game.setup().cmdOK->font()).family(),

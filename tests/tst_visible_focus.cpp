@@ -3,35 +3,27 @@
 
 // Where the keyboard focus is, and the aggression level, as a player sees them: the
 // pixels of the real windows under Fusion (the style Debian's GNOME and KDE give the
-// game), in Fusion's light palette and in dark palettes as a dark desktop sets them.
+// game), in Fusion's light palette and in dark palettes as a dark desktop sets them; and
+// in every style Qt ships, with Qt's gtk3 theme where the run loads it, on the game's
+// own controls only.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleHints>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <tuple>
 
-#include "game_harness.h"
 #include "visible_focus.h"
+#include "window_fixture.h"
 
 namespace {
-
-// WCAG 2 relative luminance, and the contrast of two colours.
-double luminance(QRgb colour) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
-           0.0722 * linear(qBlue(colour));
-}
-
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The middle one of `pixels` in order of luminance.
 QRgb median(QList<QRgb> pixels) {
@@ -79,24 +71,6 @@ private:
     QPalette saved_;
 };
 
-// A window of the game, shown and active with the focus where it opens with it.
-QWidget* openWindow(Game& game, const QString& name) {
-    QWidget* window = nullptr;
-    if (name == QLatin1String("frmCMain")) {
-        window = &game.setup();
-    } else if (name == QLatin1String("frmCMatch")) {
-        game.screens.firstInnings.show();
-        window = &game.firstInnings();
-    } else if (name == QLatin1String("frmCMatch2")) {
-        game.screens.chase.show();
-        window = &game.chase();
-    } else {
-        game.screens.result.show();
-        window = &game.result();
-    }
-    return activate(window) ? window : nullptr;
-}
-
 // The window's focus stops in Tab order, from where the focus opens.
 QList<QWidget*> focusStops(QWidget* window) {
     QStringList names = {QStringLiteral("cmdNew")};
@@ -113,21 +87,8 @@ QList<QWidget*> focusStops(QWidget* window) {
     return stops;
 }
 
-// The box of a control in a picture of its window, in the picture's pixels.
-QRect boxIn(const QImage& picture, const QWidget* control, const QRect& part = {}) {
-    const QRect inControl = part.isNull() ? control->rect() : part;
-    const QRect inWindow = inControl.translated(control->mapTo(control->window(), QPoint(0, 0)));
-    const qreal ratio = picture.devicePixelRatio();
-    return QRect(std::lround(inWindow.x() * ratio), std::lround(inWindow.y() * ratio),
-                 std::lround(inWindow.width() * ratio), std::lround(inWindow.height() * ratio));
-}
-
 QImage look(const QImage& picture, const QWidget* control) {
     return picture.copy(boxIn(picture, control));
-}
-
-QImage pictureOf(QWidget* window) {
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QList<QRgb> pixelsIn(const QImage& picture, const QRect& box) {
@@ -142,6 +103,119 @@ QList<QRgb> pixelsIn(const QImage& picture, const QRect& box) {
 
 const char* const kPalettes[] = {"light", "Breeze Dark", "Adwaita dark"};
 
+// The style Debian's GNOME and KDE give a Qt 6 program, which the tests without a style
+// of their own run in.
+const char* const kDesktopStyle = "Fusion";
+
+// The application style for one test, the desktop's again afterwards.
+class StyleForTheTest {
+public:
+    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
+    ~StyleForTheTest() { QApplication::setStyle(QString::fromLatin1(kDesktopStyle)); }
+    StyleForTheTest(const StyleForTheTest&) = delete;
+    StyleForTheTest& operator=(const StyleForTheTest&) = delete;
+};
+
+// The platform theme this run has: "gtk3" where Qt's gtk3 theme is loaded in the process
+// (QT_QPA_PLATFORMTHEME=gtk3, on a display GTK can open), "generic" otherwise.
+QString platformTheme() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqgtk3.so")
+               ? QStringLiteral("gtk3")
+               : QStringLiteral("generic");
+}
+
+// Every style Qt ships with this installation ("windows", "fusion"), by the name
+// QApplication::setStyle takes.
+QStringList qtStyles() {
+    QStringList names;
+    for (const QString& key : QStyleFactory::keys()) {
+        names << key.toLower();
+    }
+    return names;
+}
+
+// The game's own controls, by window.
+const std::pair<const char*, const char*> kOwnControls[] = {
+    {"frmCMain", "cbot1"},      {"frmCMain", "Cbot2"},     {"frmCMain", "cboO"},
+    {"frmCMain", "cmdOK"},      {"frmCMatch", "cmdPrint"}, {"frmCMatch", "hsc1"},
+    {"frmCMatch2", "cmdPrint"}, {"frmCMatch2", "hsc1"},    {"frmCResult", "cmdNew"}};
+
+// How whole a frame the pixels changed from `before` to `after` make around `box`: on
+// each side, within a few pixels of its edge, the longest share of a row (top, bottom)
+// or column (left, right) whose pixels changed to something that stands out 3:1 from
+// what was there; the least of the four sides. A frame all round gives about 1 (a
+// button's, drawn inside its outline, a little less); a text
+// cursor, a selected text or a changed arrow, which lie inside, give little.
+double frameAround(const QImage& after, const QImage& before, const QRect& box) {
+    const int reach = std::lround(4 * after.devicePixelRatio());
+    auto changed = [&](int x, int y) {
+        return contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0;
+    };
+    auto share = [&](bool rows, int line) {
+        const int length = rows ? box.width() : box.height();
+        int count = 0;
+        for (int i = 0; i < length; ++i) {
+            count += rows ? changed(box.left() + i, line) : changed(line, box.top() + i);
+        }
+        return double(count) / std::max(1, length);
+    };
+    double least = 1.0;
+    for (const auto& [rows, edge, inward] : {std::tuple{true, box.top(), 1},
+                                             {true, box.bottom(), -1},
+                                             {false, box.left(), 1},
+                                             {false, box.right(), -1}}) {
+        double best = 0.0;
+        for (int step = 0; step < reach; ++step) {
+            best = std::max(best, share(rows, edge + inward * step));
+        }
+        least = std::min(least, best);
+    }
+    return least;
+}
+
+// Whether `part` of the window `shown` looks exactly as a new, plain instance of the
+// style `name` draws it: the window's pixels under the application's style against
+// those with the plain style set on the window and everything in it, in the part's box.
+// Empty when they agree, else how they differ.
+QString differenceFromPlainStyle(QWidget* shown, QWidget* part, const QString& name) {
+    const QImage wrapped = pictureOf(shown);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
+    QList<QWidget*> widgets = shown->findChildren<QWidget*>();
+    widgets << shown;
+    for (QWidget* widget : widgets) {
+        widget->setStyle(plain.get());
+    }
+    const QImage plainPicture = pictureOf(shown);
+    for (QWidget* widget : widgets) {
+        widget->setStyle(nullptr);
+    }
+    const QRect box = boxIn(wrapped, part);
+    if (wrapped.size() != plainPicture.size() || !wrapped.rect().contains(box)) {
+        return QStringLiteral("the window's picture changed size");
+    }
+    int count = 0;
+    QRect where;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (wrapped.pixel(x, y) != plainPicture.pixel(x, y)) {
+                ++count;
+                where |= QRect(x - box.left(), y - box.top(), 1, 1);
+            }
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 pixels differ from the plain %2 style, within %3,%4 %5x%6")
+        .arg(count)
+        .arg(name)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
+}
+
 }  // namespace
 
 class VisibleFocus : public QObject {
@@ -155,6 +229,14 @@ private slots:
     void thumbStandsOutFromTheGroove_data();
     void thumbStandsOutFromTheGroove();
     void wrapsTheApplicationStyleOnce();
+    void ownControlsInEveryStyle_data();
+    void ownControlsInEveryStyle();
+    void openListsAsTheStyleDrawsThem_data();
+    void openListsAsTheStyleDrawsThem();
+    void oversBoxTextStandsOut_data();
+    void oversBoxTextStandsOut();
+    void wrapsTheStyleTheApplicationHas();
+    void aNewApplicationStyleIsWrappedToo();
 
 private:
     QPalette palette(const QString& name) const { return palettes_.value(name); }
@@ -162,6 +244,11 @@ private:
 };
 
 void VisibleFocus::initTestCase() {
+    // A run asked to load Qt's gtk3 theme proves nothing about it unless it did.
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("gtk3")) {
+        QVERIFY2(platformTheme() == QLatin1String("gtk3"),
+                 "Qt's gtk3 theme did not load (qt6-gtk-platformtheme, and a display for GTK)");
+    }
     // Fusion is what Debian 12's GNOME and KDE give a Qt 6 program.
     QApplication::setStyle(QStringLiteral("Fusion"));
     palettes_.insert(QStringLiteral("light"), QApplication::style()->standardPalette());
@@ -364,6 +451,222 @@ void VisibleFocus::wrapsTheApplicationStyleOnce() {
         QVERIFY2(style, "a second install replaced the style");
         QCOMPARE(QApplication::style(), style.data());
         QVERIFY(!qobject_cast<screens::VisibleFocusStyle*>(style->baseStyle()));
+    }
+}
+
+void VisibleFocus::ownControlsInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    const QString theme = platformTheme();
+    for (const QString& style : qtStyles()) {
+        for (const bool enabled : {true, false}) {
+            for (auto [window, control] : kOwnControls) {
+                QTest::addRow("%s theme, %s, %s, %s %s", qPrintable(theme), qPrintable(style),
+                              enabled ? "enabled" : "disabled", window, control)
+                    << style << enabled << QString::fromLatin1(window)
+                    << QString::fromLatin1(control);
+            }
+        }
+    }
+}
+
+// In every style: each of the game's controls, given the focus by the program, shows a
+// frame all round that stands out 3:1 from what it covers (the editable team boxes as
+// much as the others); disabled, it is drawn exactly as the plain style draws it, the
+// aggression bar's thumb included.
+void VisibleFocus::ownControlsInEveryStyle() {
+    QFETCH(QString, style);
+    QFETCH(bool, enabled);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    const StyleForTheTest styled(style);
+    Game game;
+    QWidget* shown = openWindow(game, window);
+    QVERIFY(shown);
+    QWidget* target = shown->findChild<QWidget*>(control);
+    QVERIFY(target);
+    if (!enabled) {
+        target->setEnabled(false);
+        // Nothing has the focus: on an innings window the bar, where it would go next,
+        // overlaps the button's bottom row.
+        if (QWidget* focused = shown->focusWidget()) {
+            focused->clearFocus();
+        }
+        const QString difference = differenceFromPlainStyle(shown, target, style);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        return;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    QVERIFY(target->hasFocus());
+    const QImage focused = pictureOf(shown);
+    target->clearFocus();
+    const QImage unfocused = pictureOf(shown);
+    const double whole = frameAround(focused, unfocused, boxIn(focused, target));
+    QVERIFY2(whole >= 0.8, qPrintable(QStringLiteral("the focus frame runs along %1% of the "
+                                                     "control's least side")
+                                          .arg(std::lround(whole * 100))));
+}
+
+void VisibleFocus::openListsAsTheStyleDrawsThem_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("part");
+    const QString theme = platformTheme();
+    // The team lists are longer than an open list shows, and scroll.
+    const std::pair<const char*, const char*> parts[] = {{"cbot1", "scroll bar"},
+                                                         {"Cbot2", "scroll bar"},
+                                                         {"cbot1", "items"},
+                                                         {"Cbot2", "items"},
+                                                         {"cboO", "items"}};
+    for (const QString& style : qtStyles()) {
+        for (auto [box, part] : parts) {
+            QTest::addRow("%s theme, %s, %s list's %s", qPrintable(theme), qPrintable(style), box,
+                          part)
+                << style << QString::fromLatin1(box) << QString::fromLatin1(part);
+        }
+    }
+}
+
+// The open list of each of the setup window's boxes is the style's own: its scroll bar
+// (which has no aggression level to show) and its items, the current one with the
+// style's own focus rectangle, look exactly as the plain style draws them.
+void VisibleFocus::openListsAsTheStyleDrawsThem() {
+    QFETCH(QString, style);
+    QFETCH(QString, box);
+    QFETCH(QString, part);
+    const StyleForTheTest styled(style);
+    Game game;
+    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    QVERIFY(shown);
+    auto* choices = shown->findChild<QComboBox*>(box);
+    QVERIFY(choices);
+    choices->setFocus(Qt::OtherFocusReason);
+    choices->showPopup();
+    QAbstractItemView* list = choices->view();
+    QTRY_VERIFY(list->isVisible());
+    QWidget* drawn = list;
+    if (part == QLatin1String("scroll bar")) {
+        drawn = list->verticalScrollBar();
+        QVERIFY2(drawn->isVisible(), "the open list shows no scroll bar");
+    } else {
+        // The current entry carries the view's focus rectangle.
+        list->setFocus(Qt::OtherFocusReason);
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->currentIndex().isValid());
+    }
+    const QString difference = differenceFromPlainStyle(list->window(), drawn, style);
+    choices->hidePopup();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void VisibleFocus::oversBoxTextStandsOut_data() {
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("focused");
+    const QString theme = platformTheme();
+    for (const QString& style : qtStyles()) {
+        for (const bool focused : {true, false}) {
+            QTest::addRow("%s theme, %s, %s", qPrintable(theme), qPrintable(style),
+                          focused ? "focused" : "unfocused")
+                << style << focused;
+        }
+    }
+}
+
+// The overs box's number stands out 4.5:1 (WCAG's contrast for text) from the ground
+// around it, focused or not: the pixel of the number that stands out most, against the
+// colour most of the box's text field has.
+void VisibleFocus::oversBoxTextStandsOut() {
+    QFETCH(QString, style);
+    QFETCH(bool, focused);
+    const StyleForTheTest styled(style);
+    Game game;
+    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    QVERIFY(shown);
+    auto* overs = shown->findChild<QComboBox*>(QStringLiteral("cboO"));
+    QVERIFY(overs && !overs->isEditable());
+    QCOMPARE(overs->currentText(), QStringLiteral("10"));
+    if (focused) {
+        overs->setFocus(Qt::OtherFocusReason);
+        QVERIFY(overs->hasFocus());
+    } else {
+        shown->findChild<QWidget*>(QStringLiteral("cmdOK"))->setFocus(Qt::OtherFocusReason);
+    }
+    const QImage picture = pictureOf(shown);
+    QStyleOptionComboBox option;
+    option.initFrom(overs);
+    option.subControls = QStyle::SC_All;
+    option.editable = false;
+    option.frame = overs->hasFrame();
+    // The text field, clear of the box's outline and of a focus frame along it.
+    const QRect field =
+        overs->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, overs)
+            .intersected(overs->rect().adjusted(4, 4, -4, -4));
+    const QList<QRgb> pixels = pixelsIn(picture, boxIn(picture, overs, field));
+    QVERIFY(!pixels.isEmpty());
+    QHash<QRgb, int> counts;
+    for (const QRgb pixel : pixels) {
+        ++counts[pixel];
+    }
+    const QRgb ground =
+        std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    double most = 1.0;
+    for (const QRgb pixel : pixels) {
+        most = std::max(most, contrast(pixel, ground));
+    }
+    QVERIFY2(most >= 4.5, qPrintable(QStringLiteral("the number stands out %1:1 from its ground %2")
+                                         .arg(most, 0, 'f', 2)
+                                         .arg(QColor(ground).name())));
+}
+
+// The style the application has, not a new one of the same name, goes inside the
+// wrapper, which the application owns and which owns it in turn.
+void VisibleFocus::wrapsTheStyleTheApplicationHas() {
+    for (const QString& name : qtStyles()) {
+        const StyleForTheTest styled(QString::fromLatin1(kDesktopStyle));
+        const QPointer<QStyle> own = QStyleFactory::create(name);
+        QVERIFY(own);
+        QApplication::setStyle(own);
+        Game game;
+        auto* style = qobject_cast<screens::VisibleFocusStyle*>(QApplication::style());
+        QVERIFY(style);
+        QVERIFY2(own, "the application's style was deleted, and another put in its place");
+        QCOMPARE(style->baseStyle(), own.data());
+        QCOMPARE(own->parent(), style);
+        QCOMPARE(style->parent(), QCoreApplication::instance());
+        QCOMPARE(game.setup().style(), style);
+    }
+}
+
+// A style set while the game's windows are open replaces the wrapper and the style in
+// it (nothing is left behind), and is wrapped in turn: the open window's controls show
+// the focus in the new style.
+void VisibleFocus::aNewApplicationStyleIsWrappedToo() {
+    Game game;
+    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    QVERIFY(shown);
+    const QPointer<QStyle> before = QApplication::style();
+    QVERIFY(qobject_cast<screens::VisibleFocusStyle*>(before));
+    const QPointer<QStyle> wrappedBefore =
+        static_cast<screens::VisibleFocusStyle*>(before.data())->baseStyle();
+    for (const QString& name : qtStyles()) {
+        const StyleForTheTest styled(name);
+        QVERIFY2(!before && !wrappedBefore, "the style replaced is still there");
+        QTRY_VERIFY(qobject_cast<screens::VisibleFocusStyle*>(QApplication::style()));
+        auto* style = static_cast<screens::VisibleFocusStyle*>(QApplication::style());
+        QCOMPARE(style->baseStyle()->name(), name);
+        QCOMPARE(shown->style(), style);
+        QWidget* box = shown->findChild<QWidget*>(QStringLiteral("cbot1"));
+        box->setFocus(Qt::OtherFocusReason);
+        const QImage focused = pictureOf(shown);
+        box->clearFocus();
+        const QImage unfocused = pictureOf(shown);
+        QVERIFY2(frameAround(focused, unfocused, boxIn(focused, box)) >= 0.8,
+                 qPrintable("no focus frame in " + name));
     }
 }
 

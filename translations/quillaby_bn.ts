@@ -316,8 +316,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
         <translation>
-            <numerusform>%1 করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
-            <numerusform>%1 করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
+            <numerusform>%1 দল করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
+            <numerusform>%1 দল করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
         </translation>
     </message>
     <message>
@@ -328,7 +328,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation>%1 করেছে %2 রান।</translation>
+        <translation>%1 দল করেছে %2 রান।</translation>
     </message>
 </context>
 <context>

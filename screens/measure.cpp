@@ -1,0 +1,403 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "measure.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QLabel>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace screens::measure {
+
+namespace {
+
+// Sizes are whole pixels; a text a hair wider than its box would lose its last column.
+int wholePixels(double width) {
+    return static_cast<int>(std::ceil(width)) + 1;
+}
+
+QFont scaledFont(QFont font, double scale) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    }
+    return font;
+}
+
+QChar widestDigit(const QFontMetricsF& metrics) {
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
+            widest = QLatin1Char(digit);
+        }
+    }
+    return widest;
+}
+
+// The widest a text can be drawn in the font, with each "0" as the widest digit.
+double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
+    const QChar digit = widestDigit(metrics);
+    double widest = 0;
+    for (QString text : texts) {
+        text.replace(QLatin1Char('0'), digit);
+        widest = std::max(widest, metrics.horizontalAdvance(oneLine(text)));
+    }
+    return widest;
+}
+
+// Where a line of text sits in its box: as QPainter places it (labels, buttons, a
+// drop-down's own field), or as a line edit does (a drop-down you can type in).
+enum class Placement { Top, Centre, Bottom, LineEdit };
+
+// The box a text is drawn in: its height, and how far beyond its top and bottom the
+// control still shows ink while the text's line stays inside the box (QPainter clips
+// to the box only when the line does not fit it), less what the ink keeps clear of.
+struct TextBox {
+    int height;
+    int above = 0;
+    int below = 0;
+    bool exact = false;  // the limits are a frame's own pixels: no pixel kept spare
+};
+
+// A text's line as QPainter lays it out: the tallest ascent and descent of the fonts
+// that draw it, fallback faces for other scripts too (logical pixels); and its ink
+// about the baseline as drawn at the screen's pixel ratio (device pixels).
+struct Line {
+    double ascent;
+    double descent;
+    QRectF ink;
+};
+
+QTextLine laidOut(QTextLayout& layout) {
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line;
+}
+
+Line measuredLine(const QFont& font, QString text, double ratio) {
+    if (text.contains(QLatin1Char('0'))) {
+        // Any digit can stand there.
+        text.replace(QLatin1Char('0'), widestDigit(QFontMetricsF(font)));
+        text += QStringLiteral("0123456789");
+    }
+    QTextLayout layout(text, font);
+    const QTextLine line = laidOut(layout);
+    // Each glyph's own box where it is placed, marks above and below their letters too,
+    // in the font as the screen draws it.
+    const QFont drawn = ratio == 1 ? font : scaledFont(font, ratio);
+    std::optional<QTextLayout> scaled;
+    QTextLine deviceLine = line;
+    if (ratio != 1) {
+        scaled.emplace(text, drawn);
+        deviceLine = laidOut(*scaled);
+    }
+    QRectF ink;
+    for (const QGlyphRun& run : deviceLine.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+        }
+    }
+    ink.translate(0, -deviceLine.ascent());
+    if (font.underline()) {
+        const QFontMetricsF metrics(drawn);
+        ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+    }
+    return {line.ascent(), line.descent(), ink};
+}
+
+// The same text in the same font at the same pixel ratio is measured once a run: both
+// team lists hold the same names, and a window is laid out again on every change of
+// font, direction or text. A name of thousands of characters is measured once too.
+Line lineOf(const QFont& font, const QString& text, double ratio) {
+    static QHash<QString, Line> measured;
+    const QString key = font.key() + QChar(0x1F) + QString::number(ratio) + QChar(0x1F) + text;
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd()) {
+        return *known;
+    }
+    const Line line = measuredLine(font, oneLine(text), ratio);
+    measured.insert(key, line);
+    return line;
+}
+
+// The ink of a text broken into lines `width` wide, as QPainter draws it from its top.
+QRectF wrappedInk(const QFont& font, const QString& text, double width) {
+    static QHash<QString, QRectF> measured;
+    const QString key = font.key() + QChar(0x1F) + QString::number(width) + QChar(0x1F) + text;
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd()) {
+        return *known;
+    }
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= face.boundingRect(glyphs[i]).translated(places[i]);
+        }
+    }
+    measured.insert(key, ink);
+    return ink;
+}
+
+int deviceSpare(double ratio) {
+    return ratio == 1 ? 0 : 1;
+}
+
+// Whether the ink of a text (an underline too) shows whole in its box, drawn at the
+// screen's pixel ratio.
+bool inkFits(const QFont& font, const QString& text, const Line& line, const TextBox& box,
+             Placement placement, double ratio) {
+    if (text.isEmpty()) {
+        return true;
+    }
+    double top = 0;  // the line's top in the box
+    double baseline = 0;
+    if (placement == Placement::LineEdit) {
+        // A line edit centres a line as tall as its font's, or as the text's own
+        // extent where that is taller, and keeps its font's baseline.
+        const QFontMetrics metrics(font);
+        const int height = std::max(metrics.boundingRect(oneLine(text)).height(), metrics.height());
+        top = (box.height - height + 1) / 2;
+        baseline = top + metrics.ascent() + line.ascent - qRound(line.ascent);
+    } else {
+        const double height = line.ascent + line.descent;
+        if (placement == Placement::Centre) {
+            top = (box.height - height) / 2;
+        } else if (placement == Placement::Bottom) {
+            top = box.height - height;
+        }
+        baseline = top + line.ascent;
+    }
+    // QPainter clips to the box only when the line does not fit it.
+    const bool lineInside = top >= 0 && top + line.ascent + line.descent <= box.height;
+    const double above = lineInside ? box.above : std::min(0, box.above);
+    const double below = lineInside ? box.below : std::min(0, box.below);
+    // Glyphs are drawn with their baseline on the nearest whole device pixel. Where a
+    // logical pixel is not a whole number of device pixels, or the faces are drawn
+    // unhinted for a scaled screen, where the rounding falls varies by a pixel: keep one
+    // spare.
+    const int drawnAt = qRound(baseline * ratio);
+    const int spare = box.exact ? 0 : deviceSpare(ratio);
+    return std::floor(drawnAt + line.ink.top()) >= std::ceil(-above * ratio) + spare &&
+           std::ceil(drawnAt + line.ink.bottom()) <=
+               std::floor((box.height + below) * ratio) - spare;
+}
+
+Placement placementOf(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignBottom) {
+        return Placement::Bottom;
+    }
+    return alignment & Qt::AlignVCenter ? Placement::Centre : Placement::Top;
+}
+
+// A space of the font, which keeps one text apart from the next.
+int spaceWidth(const QFont& font) {
+    return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
+}
+
+Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QFont& font,
+             QSize size, const Surroundings& around, double ratio) {
+    const QMargins margins = label->contentsMargins();  // its frame among them
+    const int frame = label->frameWidth();
+    const int margin = label->margin();
+    const Qt::Alignment alignment = label->alignment();
+    Fit fit{0, false, indent};
+    // A framed label with no indent of its own is indented by half an "x", on the sides
+    // its text is aligned to.
+    if (indent < 0) {
+        indent =
+            frame > 0 ? QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
+    }
+    indent = std::max(indent, 0);
+    // Some scripts draw above their font's ascent (Devanagari's vowel signs): a label
+    // whose line starts at its top is indented by as much, which moves the text down
+    // (and in from its leading side).
+    std::vector<Line> lines;
+    int rise = 0;
+    // Ink keeps a pixel clear of a frame; where there is none it may reach the edge.
+    const int clear = frame > 0 ? 1 : 0;
+    for (const QString& text : texts) {
+        lines.push_back(lineOf(font, text, ratio));
+        if (placementOf(alignment) == Placement::Top && !text.isEmpty()) {
+            const double above = deviceSpare(ratio) - (qRound(lines.back().ascent * ratio) +
+                                                       std::floor(lines.back().ink.top()));
+            rise = std::max(rise, static_cast<int>(std::ceil(above / ratio)) + clear);
+        }
+    }
+    const int roomAbove = margins.top() - frame + margin;
+    if (rise > roomAbove + indent) {
+        // Never so far that the line leaves its box: a face far taller than its line
+        // (Nastaliq) is judged by its ink below instead.
+        double tallest = 0;
+        for (const Line& line : lines) {
+            tallest = std::max(tallest, line.ascent + line.descent);
+        }
+        const int inBox = size.height() - margins.top() - margins.bottom() - 2 * margin -
+                          static_cast<int>(std::ceil(tallest));
+        indent = std::max(indent, std::min(rise - roomAbove, inBox));
+        fit.indent = indent;
+    }
+    const int sideIndent = alignment & (Qt::AlignLeft | Qt::AlignRight) ? indent : 0;
+    const int topIndent = alignment & Qt::AlignTop ? indent : 0;
+    const int bottomIndent = alignment & Qt::AlignBottom ? indent : 0;
+    // The ink may reach a pixel short of the frame (or the edge, where there is none),
+    // and keeps off the rows the control below draws on, and one more.
+    const int keepOffBelow = around.sharedBelow > 0 ? around.sharedBelow + 1 : 0;
+    if (label->wordWrap()) {
+        // A label that breaks its text into lines (the result) keeps its width; its
+        // lines must fit its height, with a row to spare for the ink of the last one.
+        fit.width = size.width();
+        const QFontMetricsF metrics(font);
+        const QChar digit = widestDigit(metrics);
+        const double across =
+            size.width() - margins.left() - margins.right() - 2 * margin - sideIndent;
+        const double down = size.height() - margins.top() - margins.bottom() - 2 * margin -
+                            topIndent - bottomIndent - 1 - keepOffBelow;
+        fit.whole = std::all_of(texts.begin(), texts.end(), [&](QString text) {
+            text.replace(QLatin1Char('0'), digit);
+            // The lines as drawn, and the ink of every line: a fallback face for another
+            // script may reach further down than the label's own font.
+            const QRectF ink = wrappedInk(font, oneLine(text), across);
+            return metrics.boundingRect(QRectF(0, 0, across, 1e6), Qt::TextWordWrap, oneLine(text))
+                           .height() <= down &&
+                   ink.bottom() <= down + 1;
+        });
+        return fit;
+    }
+    fit.width = wholePixels(widestWidth(QFontMetricsF(font), texts)) + margins.left() +
+                margins.right() + 2 * margin + sideIndent;
+    // A text with another right after it in its row keeps a space clear of it.
+    fit.whole = fit.width + (around.textAfter ? spaceWidth(font) : 0) <= around.room;
+    TextBox box{
+        size.height() - margins.top() - margins.bottom() - 2 * margin - topIndent - bottomIndent,
+        roomAbove + topIndent - clear,
+        margins.bottom() - frame + margin + bottomIndent - clear - keepOffBelow};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        fit.inkHeight = std::max(fit.inkHeight, lines[i].ink.height() / ratio);
+        fit.whole =
+            fit.whole && inkFits(font, texts[i], lines[i], box, placementOf(alignment), ratio);
+    }
+    return fit;
+}
+
+Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QSize size,
+           const Surroundings& around, double ratio) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.rect = QRect(QPoint(0, 0), size);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    // Where the text is typed, the line edit keeps its own margins and a column for the
+    // cursor.
+    const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
+    const int width = wholePixels(widestWidth(QFontMetricsF(font), texts)) + size.width() -
+                      field.width() + lineEditMargins;
+    Fit fit{width, width <= around.room};
+    for (const QString& text : texts) {
+        const Line line = lineOf(font, text, ratio);
+        fit.inkHeight = std::max(fit.inkHeight, line.ink.height() / ratio);
+        fit.whole = fit.whole &&
+                    inkFits(font, text, line, {field.height()},
+                            box->isEditable() ? Placement::LineEdit : Placement::Centre, ratio);
+    }
+    return fit;
+}
+
+Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& font, QSize size,
+              const Surroundings& around, double ratio) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.rect = QRect(QPoint(0, 0), size);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QString shown = shownText(text);
+    // The text keeps clear of the bevel, and of the focus frame drawn inside it.
+    const int advance = wholePixels(QFontMetricsF(font).horizontalAdvance(shown));
+    const int width =
+        std::max(advance + size.width() - contents.width(), advance + 2 * kButtonFrameInset);
+    // The access key's letter is underlined.
+    QFont drawn = font;
+    drawn.setUnderline(font.underline() || shown.size() < text.size());
+    const int clearTop = std::max(1, kButtonFrameInset - contents.top());
+    const int clearBottom =
+        std::max(1, kButtonFrameInset - (size.height() - 1 - contents.bottom()));
+    const Line line = lineOf(drawn, shown, ratio);
+    Fit fit{width, width <= around.room};
+    fit.inkHeight = line.ink.height() / ratio;
+    fit.whole =
+        fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
+                             Placement::Centre, ratio);
+    return fit;
+}
+
+}  // namespace
+
+QString oneLine(QString text) {
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+QString shownText(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+Fit fitOf(const QWidget* control, int indent, const QStringList& texts, const QFont& font,
+          QSize size, const Surroundings& around) {
+    const double ratio = control->devicePixelRatioF();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return labelFit(label, indent, texts, font, size, around, ratio);
+    }
+    if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+        return boxFit(box, texts, font, size, around, ratio);
+    }
+    return buttonFit(static_cast<const QAbstractButton*>(control), texts.value(0), font, size,
+                     around, ratio);
+}
+
+}  // namespace screens::measure

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+
+namespace screens {
+
+// A label that shows a text carrying a side's name exactly as the player typed it,
+// however long, in whatever script, with whatever characters it holds. It reads in the
+// window's direction (the game's language), not its first letter's; it keeps to one
+// line where it is one line high (a pasted line break shows as a space); and what it
+// cannot show whole it cuts with "…", with the whole text in its tooltip. Its text, and
+// so its accessible name, stays the whole text as typed.
+class NameLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    // Whether the text is shown cut, as last drawn.
+    bool elided() const { return elided_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool elided_ = false;
+};
+
+// A side's name ready to stand inside a sentence or caption of the game's language:
+// kept apart from the words around it (Unicode's first-strong isolate) where its own
+// direction could otherwise carry them along, and as it is everywhere else.
+QString isolatedName(const QString& name);
+
+}  // namespace screens
