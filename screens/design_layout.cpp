@@ -196,6 +196,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
     layout.rooms.assign(count, 0);
     layout.needs.assign(count, 0);
     layout.inks.assign(count, 0);
+    layout.insets.assign(count, QMargins());
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
         if (!showsText(widget)) {
@@ -224,6 +225,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
             widget, controls_[i].indent, textsOf(controls_[i], typed), layout.fonts[i], rect.size(),
             {limit - rect.x(), textAfter, sharedBelow[i]});
         layout.indents[i] = fit.indent;
+        layout.insets[i] = fit.inset;
         layout.rooms[i] = limit - rect.x();
         layout.needs[i] = fit.width;
         layout.inks[i] = fit.inkHeight;
@@ -345,6 +347,7 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     }
     rect.setWidth(std::max(rect.width(), std::min(fit.width, room)));
     layout.indents[index] = fit.indent;
+    layout.insets[index] = fit.inset;
 }
 
 void DesignLayout::apply(const Layout& layout) {
@@ -372,6 +375,10 @@ void DesignLayout::apply(const Layout& layout) {
         widget->setGeometry(rect);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setIndent(layout.indents[i]);
+            if (label->frameWidth() == 0) {
+                // Room for ink past the text's ends, at the side it is drawn from.
+                label->setContentsMargins(layout.insets[i]);
+            }
             // The text starts on the language's side, whatever script it is written in.
             label->setAlignment(QStyle::visualAlignment(direction, control.alignment) |
                                 Qt::AlignAbsolute);

@@ -94,6 +94,7 @@ private:
         std::vector<int> rooms;        // how wide each may grow
         std::vector<int> needs;        // what each needs across
         std::vector<double> inks;      // how tall the ink of its texts is
+        std::vector<QMargins> insets;  // a label's room for ink past its text's ends
         std::vector<std::size_t> cut;  // the controls that cut a text
     };
 

@@ -28,7 +28,10 @@ QFont arialFont(double points, bool underline, bool bold) {
 
 QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box,
                  LabelText kind) {
-    QLabel* label = kind == LabelText::TypedName ? new NameLabel(window) : new QLabel(window);
+    // Every label draws itself (see NameLabel): the game's own texts too, so that each is
+    // drawn in the language's direction and its ink is never clipped to its line.
+    (void)kind;
+    QLabel* label = new NameLabel(window);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

@@ -78,6 +78,10 @@ struct Line {
     double ascent;
     double descent;
     QRectF ink;
+    // How far the ink reaches past the text's advance on its left and right (logical
+    // pixels): Nastaliq's strokes reach well beyond their letters.
+    double overLeft = 0;
+    double overRight = 0;
 };
 
 QTextLine laidOut(QTextLayout& layout) {
@@ -119,7 +123,9 @@ Line measuredLine(const QFont& font, QString text, double ratio) {
         const QFontMetricsF metrics(drawn);
         ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
     }
-    return {line.ascent(), line.descent(), ink};
+    const double advance = line.naturalTextWidth();
+    return {line.ascent(), line.descent(), ink, std::max(0.0, -ink.left() / ratio),
+            std::max(0.0, ink.right() / ratio - advance)};
 }
 
 // The same text in the same font at the same pixel ratio is measured once a run: both
@@ -228,11 +234,13 @@ int spaceWidth(const QFont& font) {
 
 Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QFont& font,
              QSize size, const Surroundings& around, double ratio) {
-    const QMargins margins = label->contentsMargins();  // its frame among them
     const int frame = label->frameWidth();
+    // A framed label's frame is among its margins; an unframed one's margins are the
+    // layout's own room for ink past the text's ends, worked out here afresh.
+    const QMargins margins = frame > 0 ? label->contentsMargins() : QMargins();
     const int margin = label->margin();
     const Qt::Alignment alignment = label->alignment();
-    Fit fit{0, false, indent};
+    Fit fit{0, false, indent, 0, {}};
     // A framed label with no indent of its own is indented by half an "x", on the sides
     // its text is aligned to.
     if (indent < 0) {
@@ -295,8 +303,33 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         });
         return fit;
     }
-    fit.width = wholePixels(widestWidth(QFontMetricsF(font), texts)) + margins.left() +
-                margins.right() + 2 * margin + sideIndent;
+    // Ink past the ends of a right-to-left text (Nastaliq's strokes reach well beyond its
+    // first letter): on the side the text is drawn from, the label keeps that much room
+    // inside its edge; on the other, it needs that much more across.
+    if (frame == 0) {
+        double overLeft = 0;
+        double overRight = 0;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (texts[i].isRightToLeft()) {
+                overLeft = std::max(overLeft, lines[static_cast<std::size_t>(i)].overLeft);
+                overRight = std::max(overRight, lines[static_cast<std::size_t>(i)].overRight);
+            }
+        }
+        const int left = static_cast<int>(std::ceil(overLeft));
+        const int right = static_cast<int>(std::ceil(overRight));
+        const Qt::Alignment drawnFrom =
+            alignment & Qt::AlignAbsolute
+                ? alignment
+                : QStyle::visualAlignment(label->layoutDirection(), alignment);
+        if (drawnFrom & Qt::AlignRight) {
+            fit.inset.setRight(right);
+        } else {
+            fit.inset.setLeft(left);
+        }
+        fit.width += left + right;
+    }
+    fit.width += wholePixels(widestWidth(QFontMetricsF(font), texts)) + margins.left() +
+                 margins.right() + 2 * margin + sideIndent;
     // A text with another right after it in its row keeps a space clear of it.
     fit.whole = fit.width + (around.textAfter ? spaceWidth(font) : 0) <= around.room;
     TextBox box{
@@ -325,7 +358,7 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
     const int width = wholePixels(widestWidth(QFontMetricsF(font), texts)) + size.width() -
                       field.width() + lineEditMargins;
-    Fit fit{width, width <= around.room};
+    Fit fit{width, width <= around.room, -1, 0, {}};
     for (const QString& text : texts) {
         const Line line = lineOf(font, text, ratio);
         fit.inkHeight = std::max(fit.inkHeight, line.ink.height() / ratio);
@@ -356,7 +389,7 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     const int clearBottom =
         std::max(1, kButtonFrameInset - (size.height() - 1 - contents.bottom()));
     const Line line = lineOf(drawn, shown, ratio);
-    Fit fit{width, width <= around.room};
+    Fit fit{width, width <= around.room, -1, 0, {}};
     fit.inkHeight = line.ink.height() / ratio;
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},

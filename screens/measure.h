@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ struct Fit {
     bool whole = false;    // whether every text shows whole at this size and room
     int indent = -1;       // for a label, the indent it takes
     double inkHeight = 0;  // the tallest ink of its texts on one line
+    QMargins inset;        // for an unframed label, the room it keeps for ink past its ends
 };
 
 // What a label, a drop-down or a push button needs across for its texts, and whether

@@ -75,9 +75,13 @@ void NameLabel::paintEvent(QPaintEvent*) {
     bool cut = false;
     const QStringList lines = linesIn(shown, font(), box, wordWrap(), direction, &cut);
     if (!cut) {
-        style()->drawItemText(&painter, box,
-                              int(align) | reading | (wordWrap() ? Qt::TextWordWrap : 0), palette(),
-                              isEnabled(), shown, foregroundRole());
+        // Unclipped to its box, within the label: the layout gave the ink past the text's
+        // line and ends room inside the label (a plain QLabel would clip a line taller than
+        // its box, Nastaliq's, to the box).
+        style()->drawItemText(
+            &painter, box,
+            int(align) | reading | Qt::TextDontClip | (wordWrap() ? Qt::TextWordWrap : 0),
+            palette(), isEnabled(), shown, foregroundRole());
     } else {
         const int spacing = fontMetrics().lineSpacing();
         QRect line(box.topLeft(), QSize(box.width(), spacing));

@@ -818,10 +818,10 @@ void Layout::translatedTextsShowWhole() {
             }
         }
     }
-    if (language == QLatin1String("ur")) {
+    if (language == QLatin1String("ur") && points == 20) {
         QEXPECT_FAIL("",
-                     "Nastaliq's ink reaches past its advance and its line, which the text "
-                     "fitting does not yet allow for",
+                     "At 20 points Nastaliq's ink sits below its own line's middle, further "
+                     "down than a box the window can grow to",
                      Continue);
     }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));

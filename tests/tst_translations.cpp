@@ -114,12 +114,6 @@ QStringList shownTexts(QWidget* window) {
     return texts;
 }
 
-// Nastaliq (Urdu) draws its ink past its glyphs' advance and its font's line, where the
-// fitting, which places by advance and line, has not yet made room for it.
-const char* const kNastaliqInk =
-    "Nastaliq's ink reaches past its advance and its line, which "
-    "the text fitting does not yet allow for";
-
 QString firstCutText(QWidget* window) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisible()) {
@@ -303,9 +297,6 @@ void Translations::eachLanguage() {
         cuts << firstCutText(window);
     }
     cuts.removeAll(QString());
-    if (language == QLatin1String("ur")) {
-        QEXPECT_FAIL("", kNastaliqInk, Continue);
-    }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
 }
 
