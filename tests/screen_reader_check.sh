@@ -3,21 +3,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A short match by ear: Orca, Debian's screen reader, listens to the game in a desktop
 # session of its own (desktop_session.sh) while a five-over match is played with the
-# keyboard alone (xdotool through the X server), and what Orca says is checked for an
-# over, Orca's own where-am-I and title keys (which must reach Orca and change nothing
-# in the game), the hand-over to the chase with what it needs, the aggression bar, the
-# board key, flat review of the board, a message box and the result.
-# Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE [LANGUAGE [DESKTOP]]
-# LANGUAGE (default en) is the game's language, and Orca's voice; DESKTOP, when given,
-# is the XDG_CURRENT_DESKTOP the game starts under (GNOME: Qt loads the gtk3 theme).
-# Speech goes nowhere audible: speech-dispatcher's generic module writes each utterance
-# to a file instead of playing it.
+# keyboard alone (xdotool through the X server), and what Orca says is checked step by
+# step. Each key waits for what a listening player waits for: the words that step must
+# bring, spoken to their end, before the next key goes down.
+#
+# The voice takes as long to say each utterance as espeak-ng takes, at the rate Orca
+# asks for, and speech-dispatcher's stop cuts it, so a key that interrupts the news
+# really loses it; only what was spoken to its end counts as heard. The time from a key
+# press (Orca's own record of it) to the end of the words that say what the chase needs
+# is measured for the hand-over and each chase press, and must stay within 4.0 s.
+#
+# Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE [LANGUAGE [WORD...]]
+# LANGUAGE (default en) is the game's language and Orca's voice; a run in another
+# language is played under that language's own keyboard layout (with US second), where
+# the physical S and Alt+N keys must still say the board and play. The words:
+#   GNOME    start the game under XDG_CURRENT_DESKTOP=GNOME (Qt loads the gtk3 theme)
+#   hurried  press Enter twice, 200 ms apart, across the end of the first innings
+# An English run also checks Orca's own keys, flat review, the aggression bar in both
+# innings and a held Enter (one over, however long it is held).
 set -euo pipefail
 probe=$1
 language=${2:-en}
-desktop=${3:-}
+desktop=
+hurried=
+for word in "${@:3}"; do
+    case $word in
+        hurried) hurried=yes ;;
+        *) desktop=$word ;;
+    esac
+done
 
-who="screen reader check"
+who="screen reader check ($language${desktop:+, $desktop}${hurried:+, hurried})"
 source "$(dirname "$0")/processes.sh"
 
 # Everything Orca and speech-dispatcher keep goes to the scratch folder.
@@ -27,64 +43,276 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 export GSETTINGS_BACKEND=memory
 echo "default_driver=null" >"$HOME/.libao"
 
-# speech-dispatcher with one output module: the generic one, whose "synthesis" appends
-# the text to a file.
-spoken="$scratch/spoken.txt"
-touch "$spoken"
+# The language's region (for Orca's locale) and its keyboard layout, as setxkbmap
+# takes them: the player's own layout first, US second.
+case $language in
+    en) region=US layout=(us) ;;
+    hi) region=IN layout=(-layout in,us) ;;
+    ur) region=PK layout=(-layout pk,us) ;;
+    *) fail "no keyboard layout is known for the language \"$language\"" ;;
+esac
+
+# The voice: speech-dispatcher's generic module runs it for each utterance (a sentence
+# at a time) with the text on its standard input. It has espeak-ng say the text into a
+# file, then takes as long as that recording lasts; speech-dispatcher's stop and cancel
+# kill it (the module ends the command's whole process group), and only an utterance
+# spoken to its end is written to the heard file: the time it ended, the time it began
+# and its text, one a line. begun.txt has every utterance that started (with its
+# voice and words a minute), for a person.
+#
+# The English run listens at Orca's default rate, where the times are measured; the
+# others at the brisker rate a practised listener sets (the module adds 50 to the
+# rate Orca asks for), which halves the time they take.
+rate_offset=50
+[ "$language" = en ] && [ -z "$desktop" ] && rate_offset=0
+heard="$scratch/heard.txt"
+voice="$scratch/voice"
+touch "$heard" "$scratch/begun.txt"
+cat >"$voice" <<VOICE
+#!/bin/sh
+# Usage: voice LANGUAGE RATE, RATE from -100 to 100 as speech-dispatcher gives it,
+# turned into words a minute as speech-dispatcher's own espeak-ng module does.
+text=\$(tr '\\n' ' ')
+case \$2 in
+    -*) speed=\$((170 + 90 * \$2 / 100)) ;;
+    *) speed=\$((170 + 279 * \$2 / 100)) ;;
+esac
+wav=\$(mktemp "$scratch/voice.XXXXXX")
+espeak-ng -v "\$1" -s "\$speed" -w "\$wav" -- "\$text" 2>>"$scratch/voice.err"
+length=\$(soxi -D "\$wav" 2>>"$scratch/voice.err")
+rm -f "\$wav"
+[ -n "\$length" ] || exit 1
+began=\$(date +%s.%N)
+printf '%s\\t%s\\t%s %s\\t%s\\n' "\$began" "\$length" "\$1" "\$speed" "\$text" >>"$scratch/begun.txt"
+sleep "\$length"
+printf '%s\\t%s\\t%s\\n' "\$(date +%s.%N)" "\$began" "\$text" >>"$heard"
+VOICE
+chmod +x "$voice"
+
 speechd="$scratch/speechd"
 mkdir -p "$speechd/modules"
 cat >"$speechd/speechd.conf" <<CONF
 AudioOutputMethod "libao"
-AddModule "capture" "sd_generic" "capture.conf"
-DefaultModule capture
-LanguageDefaultModule "$language" "capture"
+AddModule "voice" "sd_generic" "voice.conf"
+DefaultModule voice
+LanguageDefaultModule "$language" "voice"
 CONF
-cat >"$speechd/modules/capture.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
-AddVoice "$language" "MALE1" "capture"
+cat >"$speechd/modules/voice.conf" <<CONF
+GenericExecuteSynth "printf '%s' \\'\$DATA\\' | $voice \$LANGUAGE \$RATE"
+GenericRateAdd $rate_offset
+GenericRateMultiply 1
+GenericRateForceInteger 1
+GenericMaxChunkLength 2000
+AddVoice "$language" "MALE1" "voice"
 GenericLanguage "$language" "$language" "utf-8"
-GenericLanguage "$language-IN" "$language" "utf-8"
+GenericLanguage "$language-$region" "$language" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "en-us" "en-us" "utf-8"
 CONF
 speech-dispatcher -s -t 0 -C "$speechd" >"$scratch/speechd.log" 2>&1 &
-pids+=($!)
+speechd_pid=$!
+pids+=("$speechd_pid")
+for i in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    kill -0 "$speechd_pid" 2>/dev/null && [ "$i" -lt 100 ] ||
+        fail "speech-dispatcher did not come up (it said: $(tail -n 3 "$scratch/speechd.log" | tr '\n' ' '))"
+    sleep 0.1
+done
 
-# Orca with its own settings, logging everything it says. Orca runs once per user and
+# Orca with its own settings, logging everything it does. Orca runs once per user and
 # refuses to start beside another.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     fail "another Orca is running for this user, and Orca will not start beside it"
 fi
 orca_log="$scratch/orca.log"
 mkdir -p "$scratch/orca"
-# Orca takes its voice's language from the locale: Hindi for a Hindi match.
+# Orca takes its voice's language from the locale: Hindi for a Hindi match. Python
+# would replace a locale the system has not generated with C.UTF-8 (and Orca would
+# speak Hindi with an English voice) unless told not to.
 orca_env=()
-[ "$language" = en ] || orca_env=(LANG="${language}_IN.UTF-8")
+[ "$language" = en ] || orca_env=(LANG="${language}_$region.UTF-8" PYTHONCOERCECLOCALE=0)
 env "${orca_env[@]}" orca -u "$scratch/orca" --debug-file "$orca_log" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
+for i in $(seq 600); do
+    [ -s "$heard" ] && break
+    kill -0 "$orca_pid" 2>/dev/null && [ "$i" -lt 600 ] ||
+        fail "Orca did not come up: nothing spoken in 60 s (it said: $(tail -n 3 "$scratch/orca.out" "$scratch/voice.err" 2>/dev/null | tr '\n' ' '))"
+    sleep 0.1
+done
 
-# Waits up to $2 seconds for Orca to have said the text $1. speech-dispatcher speaks a
-# sentence at a time, so the utterances are read joined up.
-said() {
-    local i
-    for i in $(seq $((${2:-10} * 10))); do
-        tr -d '\n' <"$spoken" | grep -qF -- "$1" && return 0
+# The player's keyboard layout, set while Orca holds the display (an X server that
+# loses its last client resets to its own layout).
+setxkbmap "${layout[@]}"
+[ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = "$(echo "${layout[@]}" | sed 's/.* //')" ] ||
+    fail "the keyboard layout \"${layout[*]}\" could not be set"
+
+# --- Listening --------------------------------------------------------------------
+
+since=0        # the heard file's line count when the latest key went down
+step="start"   # that key, for the failure lines
+limit=40       # seconds to wait for what a step must bring: ample, even under load
+misses=()      # one line for each step that did not bring what it must
+
+# What was heard, joined up, since the latest key went down.
+heard_since() {
+    tail -n "+$((since + 1))" "$heard" | cut -f3- | tr -d '\n'
+}
+
+# True when each of the phrases has been heard since the latest key, in their order.
+heard_in_order() {
+    local text phrase
+    text=$(heard_since)
+    for phrase in "$@"; do
+        [[ $text == *"$phrase"* ]] || return 1
+        text=${text#*"$phrase"}
+    done
+}
+
+miss() {
+    misses+=("$*")
+    echo "$who: $*" >&2
+}
+
+# Waits for the phrases to be heard since the latest key, in their order; a step the
+# rest of the match builds on ends the check when they are not.
+hear() {
+    check "$@" || finish
+}
+
+# The same for a step the match goes on from whatever it said: it is named at the end.
+check() {
+    local deadline=$((SECONDS + limit))
+    until heard_in_order "$@"; do
+        if ((SECONDS >= deadline)); then
+            miss "after $step, Orca never said \"$*\" (it said: $(heard_since | tail -c 600))"
+            return 1
+        fi
         sleep 0.1
     done
-    return 1
 }
-said "Screen reader on" 60 ||
-    fail "Orca never connected (nothing spoken; it said: $(tail -n 3 "$scratch/orca.out" "$orca_log" 2>/dev/null | tr '\n' ' '))"
+
+# Keys, as xdotool names them, pressed together or one after another.
+pressed_at=0
+press() {
+    since=$(wc -l <"$heard")
+    step="$*"
+    pressed_at=$(date +%s.%N)
+    xdotool key --clearmodifiers "$@"
+}
+
+# The time the words $1 had been spoken to their end, since the latest key.
+heard_at() {
+    tail -n "+$((since + 1))" "$heard" |
+        awk -F '\t' -v words="$1" '{ text = text $3 } index(text, words) { print $1; exit }'
+}
+
+# Keeps, for the end, when a key went down and when the need it brought was heard.
+timings=()
+time_need() {
+    local at
+    at=$(heard_at "$2")
+    [ -n "$at" ] && timings+=("$1|$pressed_at|$at")
+}
+
+# --- The words of the run's language ------------------------------------------------
+# Every over scores 1 with no event (the probe's draws), five overs a side: the first
+# innings makes 5, the chase needs 6 and ties on 5. Each function prints what the game
+# must say; N is the overs bowled.
+
+side1() { case $language in en) echo India ;; hi) echo भारत ;; ur) echo بھارت ;; esac; }
+side2() { case $language in en) echo Australia ;; hi) echo ऑस्ट्रेलिया ;; ur) echo آسٹریلیا ;; esac; }
+five_overs() { case $language in en) echo "5 overs." ;; hi) echo "5 ओवर." ;; ur) echo "5 اوور." ;; esac; }
+
+caption() {  # the innings window's caption, of side $1
+    case $language in
+        en) echo "Quillaby - $1's Innings" ;;
+        hi) echo "Quillaby - $1 की पारी" ;;
+        ur) echo "Quillaby - $1 کی اننگز" ;;
+    esac
+}
+
+over_news() {  # over N of the first innings: the over, then the score
+    local n=$1 s=s
+    [ "$n" = 1 ] && s=
+    case $language in
+        en) echo "1 run. $n for 0 after $n over$s, 1 an over." ;;
+        hi) echo "1 रन। $n ओवर के बाद स्कोर 0 विकेट पर $n रन, रन रेट 1।" ;;
+        ur) echo "1 رن۔ $n اوور کے بعد اسکور 0 وکٹ پر $n رن، رن ریٹ 1۔" ;;
+    esac
+}
+
+hand_over() {  # the chase's opening, after the last over of the first innings
+    case $language in
+        en) echo "Australia's innings. India made 5; Australia need 6 from 5 overs. Aggression level 1 of 3." ;;
+        hi) echo "ऑस्ट्रेलिया की पारी। भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए। आक्रामकता स्तर 1, कुल 3 में से।" ;;
+        ur) echo "آسٹریلیا کی اننگز۔ بھارت نے 5 رن بنائے؛ آسٹریلیا کو 5 اوور میں 6 رن درکار۔ جارحیت کا درجہ 1 از 3۔" ;;
+    esac
+}
+
+hand_over_need() {  # the words of the hand-over that say what the chase needs
+    case $language in
+        en) echo "Australia need 6 from 5 overs." ;;
+        hi) echo "ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।" ;;
+        ur) echo "آسٹریلیا کو 5 اوور میں 6 رن درکار۔" ;;
+    esac
+}
+
+need() {  # what the chase needs after N overs
+    local n=$1 left=$((5 - $1)) s=s
+    [ "$left" = 1 ] && s=
+    case $language in
+        en) echo "$((6 - n)) needed from $left over$s." ;;
+        hi) echo "$left ओवर में $((6 - n)) रन चाहिए।" ;;
+        ur) echo "$left اوور میں $((6 - n)) رن درکار۔" ;;
+    esac
+}
+
+chase_news() {  # over N of the chase, N from 1 to 4
+    echo "$(over_news "$1") $(need "$1")"
+}
+
+board() {  # the S key in the chase after N overs
+    local n=$1 s=s
+    [ "$n" = 1 ] && s=
+    case $language in
+        en) echo "Australia: $n for 0 after $n over$s, 1 an over. Target 5. $(need "$n")" ;;
+        hi) echo "ऑस्ट्रेलिया: $n ओवर के बाद 0 विकेट पर $n रन, रन रेट 1। लक्ष्य 5 रन। $(need "$n")" ;;
+        ur) echo "آسٹریلیا: $n اوور کے بعد 0 وکٹ پر $n رن، رن ریٹ 1۔ ہدف 5 رن۔ $(need "$n")" ;;
+    esac
+}
+
+box() {
+    case $language in
+        en) echo "Overs Completed. Innings Over!" ;;
+        hi) echo "ओवर पूरे हुए। पारी समाप्त!" ;;
+        ur) echo "اوور مکمل ہو گئے۔ اننگز ختم!" ;;
+    esac
+}
+
+result() {
+    case $language in
+        en) echo "India and Australia tied the match." ;;
+        hi) echo "भारत और ऑस्ट्रेलिया का मैच टाई रहा।" ;;
+        ur) echo "بھارت اور آسٹریلیا کا میچ ٹائی ہو گیا۔" ;;
+    esac
+}
+
+# --- The match ----------------------------------------------------------------------
 
 game_env=(QT_QPA_PLATFORM=xcb LANGUAGE="$language")
+[ "$language" = en ] || game_env+=(LANG="${language}_$region.UTF-8")
 [ -z "$desktop" ] || game_env+=(XDG_CURRENT_DESKTOP="$desktop")
+since=$(wc -l <"$heard")
 env "${game_env[@]}" "$probe" by-keys >"$scratch/game.log" 2>&1 &
-game=$!
-pids+=($game)
-said "Quillaby" 30 || fail "Orca never spoke of the game's window"
+game_pid=$!
+pids+=("$game_pid")
+check "Quillaby frame." "$(side1) editable combo box." ||
+    fail "Orca never spoke of the game's window"
 
 # The game is one application on the accessibility bus, whatever the desktop's theme
 # brings along (GNOME's gtk3 theme starts GTK, which has a bridge of its own).
-entries=$(/usr/bin/python3 - "$game" <<'PY'
+entries=$(/usr/bin/python3 - "$game_pid" <<'PY'
 import sys
 import gi
 gi.require_version("Atspi", "2.0")
@@ -96,71 +324,182 @@ PY
 )
 [ "$entries" = 1 ] || fail "the game is $entries applications on the accessibility bus, not one"
 
-key() {
-    xdotool key --clearmodifiers "$1"
-    sleep "${2:-0.6}"
-}
+english=
+[ "$language" = en ] && english=yes
 
-# Where am I, on the setup window: Orca answers, and no match starts (the keys below
-# would all go astray if one had).
-key KP_Enter 1
-# The overs: Tab to the overs box, down to "5" (the last entry); Enter starts.
-key Tab
-key Tab
-for i in 1 2 3 4 5; do key Down; done
-key Return
-key Return                                   # the first innings' first over, 1 run
-# Orca's where-am-I (keypad Enter, Num Lock off) and its title key (Insert+keypad
-# Enter): Orca answers them, and the game plays no over.
-key KP_Enter 1
-key Insert+KP_Enter 1
-for over in 2 3 4 5; do key Return; done     # the rest of the first innings
-key Return                                   # the chase's first over
-# Flat review (the desktop layout's keypad, Num Lock off): the line the focus is on,
-# then the line above it, the figures, then the headings above those.
-key KP_Up 1
-key KP_Home 1
-key KP_Home 1
-key s 1                                      # the whole board
-key Tab 1.5                                  # the aggression bar, with what it pays
-key Left 1                                   # at level 1 already: the level again
-key Right 1                                  # up to level 2, and back to 1
-key Left 1
-key shift+Tab 1
-for over in 2 3 4 5; do key Return; done     # the chase, level with the target
-key Return 1.5                               # OK on the box
-key KP_Enter 1                               # where am I, on the result window
+# The setup window. Where am I (keypad Enter, Num Lock off): Orca answers, and no
+# match starts (the keys below would all go astray if one had).
+if [ -n "$english" ]; then
+    press KP_Enter
+    hear "India editable combo box."
+fi
+press Tab
+hear "$(side2) editable combo box."
+press Tab
+hear "10 combo box."
+press Down Down Down Down Down  # to "5", the last entry
+hear "$(five_overs)"
+press Return
+hear "$(caption "$(side1)") frame." "push button."
 
-check() {
-    said "$1" 5 || fail "Orca never said \"$1\" (it said: $(tr '\n' '|' <"$spoken" | tail -c 1500))"
-}
-if [ "$language" = hi ]; then
-    # Hindi: the news is spoken in Devanagari, with the board's own Western digits.
-    check "1 रन। 2 ओवर के बाद स्कोर 0 विकेट पर 2 रन, रन रेट 1।"   # keypad Enter played no over
-    check "5 रन, रन रेट 1। ऑस्ट्रेलिया की पारी। भारत ने 5 रन बनाए;"   # the hand-over
-    check "4 ओवर में 5 रन चाहिए।"                                   # what the chase needs
-    LC_ALL=C.UTF-8 grep -aqP 'SPEECH OUTPUT.*notification.*[\x{0966}-\x{096F}]' "$orca_log" &&
-        fail "Orca spoke Devanagari digits; the board keeps 0-9"
-    LC_ALL=C.UTF-8 grep -aP 'SPEECH OUTPUT.*\p{Devanagari}' "$orca_log" >/dev/null ||
-        fail "Orca spoke no Hindi"
+# The first innings.
+press Return
+hear "$(over_news 1)"
+if [ -n "$english" ]; then
+    # Orca's where-am-I and its title key (Insert+keypad Enter): Orca answers them, and
+    # the game plays no over (the next over is the second).
+    press KP_Enter
+    hear "Next Ball push button.Alt+N"
+    press Insert+KP_Enter
+    hear "Quillaby - India's Innings"
+    # The aggression bar of the first window of the run speaks as every other does.
+    press Tab
+    check "Aggression level 1 of 3 spin button." || true
+    press shift+Tab
+    hear "Next Ball push button."
+fi
+for over in 2 3 4; do
+    press Return
+    hear "$(over_news "$over")"
+done
+
+if [ -z "$hurried" ]; then
+    press Return  # the last over: the chase opens
+    hear "$(over_news 5)" "$(hand_over)"
+    time_need "hand-over" "$(hand_over_need)"
+    # The chase's first over.
+    if [ -n "$english" ]; then
+        press Return
+    else
+        press alt+57  # Alt+N, by the physical N key under the player's own layout
+    fi
+    hear "$(chase_news 1)"
+    time_need "chase press" "$(need 1)"
 else
-    check "5 overs"
-    check "1 run. 1 for 0 after 1 over, 1 an over."
-    check "Next Ball push button.Alt+N"                # where-am-I: the button and its key
-    check "Alt+NQuillaby - India's Innings"            # the title key: the caption alone
-    check "1 run. 2 for 0 after 2 overs, 1 an over."   # and neither played an over
-    check "1 run. 5 for 0 after 5 overs, 1 an over. Australia's innings. India made 5; Australia need 6 from 5 overs. Aggression level 1 of 3."
-    check "1 run. 1 for 0 after 1 over, 1 an over. 5 needed from 4 overs."
-    check "Next Ball1 1 1 0Total Score Total Overs R.P.O. Wickets"  # the board as it stands
-    check "Australia: 1 for 0 after 1 over, 1 an over. Target 5. 5 needed from 4 overs."
-    check "Level 1 scores 1 to 3 runs an over"
-    check "notification level 1 of 3."                  # Left at level 1
-    check "level 2 of 3"                                # Right: the new level
-    check "Overs Completed. Innings Over!"
-    check "India and Australia tied the match."
-    check "New Match push button.Alt+N"                 # and on the result window
+    # Two presses 200 ms apart: the last over and the chase's first. What the hand-over
+    # tells (the last over, what the first side made, what the chase needs) is still
+    # heard, if need be carried by the news of the chase's first over.
+    press Return
+    sleep 0.2
+    xdotool key --clearmodifiers Return
+    step="Return, Return 200 ms apart across the hand-over"
+    check "$(over_news 5)" "India made 5" "$(over_news 1)" "$(need 1)" ||
+        hear "$(over_news 1)"
 fi
-if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # keep what Orca said, for a person to read
-    grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
+
+# The chase, one over played.
+if [ -n "$english" ]; then
+    # Flat review (the desktop layout's keypad, Num Lock off): the line the focus is
+    # on, then the line above it, the figures, then the headings above those.
+    press KP_Up
+    hear "Next Ball"
+    press KP_Home
+    hear "1 1 1 0"
+    press KP_Home
+    hear "Total Score Total Overs R.P.O. Wickets"
+    press s
+    hear "$(board 1)"
+    press Tab  # the aggression bar, with what it pays
+    hear "Aggression level 1 of 3 spin button." "Level 1 scores 1 to 3 runs an over"
+    press Left  # at level 1 already: the level again
+    hear "level 1 of 3."
+    press Right  # up to level 2, and back to 1
+    hear "level 2 of 3"
+    press Left
+    hear "level 1 of 3"
+    press shift+Tab
+    hear "Next Ball push button."
+    # Enter held for a second, with the X server's auto-repeat: one over.
+    since=$(wc -l <"$heard")
+    step="Return held for a second"
+    pressed_at=$(date +%s.%N)
+    xdotool keydown Return
+    sleep 1
+    xdotool keyup Return
+else
+    press 39  # S, by the physical S key under the player's own layout
+    check "$(board 1)" || true
+    press Return
 fi
-echo "Orca ($language${desktop:+, $desktop}) said every over, the hand-over, the board, the bar, the box and the result, and answered its own keys"
+hear "$(chase_news 2)"
+time_need "chase press" "$(need 2)"
+for over in 3 4; do  # after the held Enter, the next over is the third
+    press Return
+    hear "$(chase_news "$over")"
+    time_need "chase press" "$(need "$over")"
+done
+press Return  # level with the target: the box
+hear "$(box)"
+press Return  # OK on the box: the result
+hear "$(over_news 5)" "$(result)"
+if [ -n "$english" ]; then
+    press KP_Enter  # where am I, on the result window
+    hear "New Match push button.Alt+N"
+fi
+
+# --- What it comes to ---------------------------------------------------------------
+
+# Ends the match's processes, then names every step that missed, with the times from
+# each press to the need; exits with the check's status.
+finish() {
+    if [ "$language" != en ]; then
+        # The figures are Western digits in every language, and so is what Orca says.
+        local digits
+        digits=$(cut -f3- "$heard" | LC_ALL=C.UTF-8 grep -aoP '(?![0-9])\p{Nd}' | sort -u | tr -d '\n' || true)
+        [ -z "$digits" ] || miss "Orca spoke digits other than 0-9: $digits"
+    fi
+
+    # Orca writes its log through a buffer: end the game, then Orca, before reading it.
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # what Orca said, for a person to read
+        grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
+    fi
+
+    # Each need, timed from Orca's record of the key press that brought it: the first
+    # press Orca saw after the key was sent.
+    local report label values value
+    report=$(/usr/bin/python3 - "$orca_log" "${timings[@]}" <<'PY'
+import sys
+
+presses = []
+pressed = False
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    if "KEYBOARD_EVENT:" in line:
+        pressed = "ATSPI_KEY_PRESSED_EVENT" in line
+    elif pressed and line.strip().startswith("time="):
+        presses.append(float(line.split("=", 1)[1]))
+        pressed = False
+times = {}
+for timing in sys.argv[2:]:
+    label, sent, heard = timing.split("|")
+    seen = [t for t in presses if t >= float(sent) - 0.05]
+    if seen:
+        times.setdefault(label, []).append("%.2f" % (float(heard) - seen[0]))
+    else:
+        times.setdefault(label, []).append("unknown")
+for label, values in times.items():
+    print("%s|%s" % (label, " ".join(values)))
+PY
+)
+    while IFS='|' read -r label values; do
+        [ -n "$label" ] && [ "$rate_offset" = 0 ] || continue
+        for value in $values; do
+            if [ "$value" = unknown ]; then
+                miss "Orca's log has no record of the key press of the $label"
+            elif awk -v v="$value" 'BEGIN { exit !(v > 4.0) }'; then
+                miss "the need was heard $value s after the $label, later than 4.0 s"
+            fi
+        done
+    done <<<"$report"
+
+    if [ ${#misses[@]} -gt 0 ]; then
+        echo "$who: ${#misses[@]} step(s) missed, as listed above${report:+ (the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//'))}" >&2
+        exit 1
+    fi
+    echo "Orca ($language${desktop:+, $desktop}${hurried:+, hurried}) said every step as a listener hears it${report:+; the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//')}"
+    exit 0
+}
+finish
