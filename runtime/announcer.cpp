@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -23,63 +25,109 @@ AnnouncementHandler& handler() {
 // anyway (a window manager may refuse to raise a window).
 constexpr int kActivationWaitMs = 2000;
 
+// Posted to the notification to tell its news. At low priority, as Qt posts a window's
+// repaint: the pixels of a press come first, the news right after them.
+const QEvent::Type kTellEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class Notification;
+
+// Each window's notification, found again without a search through its children.
+QHash<const QWidget*, Notification*>& notifications() {
+    static QHash<const QWidget*, Notification*> byWindow;
+    return byWindow;
+}
+
 // An empty widget that screen readers know as a notification reading its text.
 //
-// It is shown for each piece of news, and hidden again with its window: a window shown
-// again would otherwise show its notification with it, and the old news would be
-// heard a second time.
+// It is never shown: each piece of news is one "shown" event of its own, which screen
+// readers speak as a notification, so the same news twice is spoken twice, and a
+// window shown again brings no old news back with it.
 //
 // News for a window that is not yet the active one (a window just shown) waits until
 // it is: a screen reader says the new window's title and focus as it comes up, and
-// cuts whatever it was saying for them.
+// cuts whatever it was saying for them. News that comes while earlier news is still
+// waiting is told after it, together, so a quick press loses nothing; news still
+// waiting when its window hides is dropped, as the player no longer sees the window.
 class Notification final : public QWidget {
 public:
-    explicit Notification(QWidget* window) : QWidget(window) {
+    explicit Notification(QWidget* window) : QWidget(window), window_(window) {
         setObjectName(QStringLiteral("announcement"));
         setGeometry(0, 0, 0, 0);
         setFocusPolicy(Qt::NoFocus);
+        hide();  // explicitly, so that showing the window leaves it hidden
         window->installEventFilter(this);
+        notifications().insert(window, this);
         waiting_.setSingleShot(true);
         waiting_.setInterval(kActivationWaitMs);
         connect(&waiting_, &QTimer::timeout, this, [this] { tell(); });
     }
+    ~Notification() override { notifications().remove(window_); }
 
     void announce(const QString& news) {
-        pending_ = news;
-        if (parentWidget()->isActiveWindow() || !parentWidget()->isVisible()) {
-            tell();
-        } else {
-            waiting_.start();
+        pending_ = untold_ ? pending_ + QLatin1Char(' ') + news : news;
+        untold_ = true;
+        if (window_->isVisible() && !window_->isActiveWindow()) {
+            if (!waiting_.isActive()) {
+                waiting_.start();
+            }
+            return;
         }
+        waiting_.stop();
+        tellSoon();
     }
 
     QString text;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parentWidget()) {
+        if (watched == window_) {
             if (event->type() == QEvent::Hide) {
                 waiting_.stop();
-                hide();
+                untold_ = false;
+                pending_.clear();
             } else if (event->type() == QEvent::WindowActivate && waiting_.isActive()) {
                 // After the focus has settled, so the news comes after what the screen
                 // reader says of the window.
                 waiting_.stop();
-                QTimer::singleShot(0, this, [this] { tell(); });
+                tellSoon();
             }
         }
         return false;
     }
 
-private:
-    void tell() {
-        // Shown afresh each time, so that the same news twice is spoken twice.
-        hide();
-        text = pending_;
-        show();
+    bool event(QEvent* event) override {
+        if (event->type() == kTellEvent) {
+            told_ = false;
+            if (untold_ && !waiting_.isActive()) {
+                tell();
+            }
+            return true;
+        }
+        return QWidget::event(event);
     }
 
+private:
+    void tellSoon() {
+        if (!told_) {
+            told_ = true;
+            QCoreApplication::postEvent(this, new QEvent(kTellEvent), Qt::LowEventPriority);
+        }
+    }
+
+    void tell() {
+        if (!untold_) {
+            return;
+        }
+        text = std::exchange(pending_, QString());
+        untold_ = false;
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QWidget* const window_;
     QString pending_;
+    bool untold_ = false;
+    bool told_ = false;  // a tell event is on its way
     QTimer waiting_;
 };
 
@@ -94,13 +142,19 @@ public:
 };
 
 QAccessibleInterface* notificationInterface(const QString&, QObject* object) {
-    if (auto* notification = dynamic_cast<Notification*>(object)) {
-        return new AccessibleNotification(notification);
+    if (object->objectName() == QLatin1String("announcement")) {
+        if (auto* notification = dynamic_cast<Notification*>(object)) {
+            return new AccessibleNotification(notification);
+        }
     }
     return nullptr;
 }
 
 }  // namespace
+
+bool announcing() {
+    return handler() || QAccessible::isActive();
+}
 
 void announce(QWidget* window, const QString& text) {
     if (handler()) {
@@ -114,12 +168,7 @@ void announce(QWidget* window, const QString& text) {
     // passed over.
     static const bool installed = (QAccessible::installFactory(notificationInterface), true);
     (void)installed;
-    Notification* notification = nullptr;
-    for (QObject* child : window->children()) {
-        if ((notification = dynamic_cast<Notification*>(child))) {
-            break;
-        }
-    }
+    Notification* notification = notifications().value(window);
     if (!notification) {
         notification = new Notification(window);
     }

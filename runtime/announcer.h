@@ -11,10 +11,15 @@ class QWidget;
 namespace runtime {
 
 // Tells screen readers a short piece of news (an over's result, a new innings, the
-// result), whatever has the focus, without drawing anything: the window's hidden,
-// empty notification child is given the text and shown again, which screen readers
-// speak as a notification. Does nothing while no assistive tool is listening.
+// result), whatever has the focus, without drawing anything: the window's empty,
+// hidden notification child is given the text and reported shown, which screen
+// readers speak as a notification. The news is told once the window has painted what
+// led to it, and once the window is the active one. Does nothing while no assistive
+// tool is listening.
 void announce(QWidget* window, const QString& text);
+
+// Whether announce() is heard by anything now: an assistive tool, or a test's handler.
+bool announcing();
 
 // Tests hear the game's announcements through this: while a handler is set,
 // announce() calls it instead. Returns the handler it replaces; an empty one brings

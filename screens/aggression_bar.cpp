@@ -92,9 +92,20 @@ QAccessibleInterface* aggressionBarInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
+// Installs the bar's interface with the first bar, before anything asks a bar for one:
+// Qt keeps the first interface it builds for a widget, and setting the accessible name
+// would build the plain scroll bar's. (A factory installed before the application
+// exists is passed over.) Gives back the parent.
+QWidget* withBarInterface(QWidget* parent) {
+    static const bool installed = (QAccessible::installFactory(aggressionBarInterface), true);
+    (void)installed;
+    return parent;
+}
+
 }  // namespace
 
-AggressionBar::AggressionBar(QWidget* innings) : QScrollBar(Qt::Horizontal, innings) {
+AggressionBar::AggressionBar(QWidget* innings)
+    : QScrollBar(Qt::Horizontal, withBarInterface(innings)) {
     setObjectName(QStringLiteral("hsc1"));
     //: The accessible name of the aggression bar on both innings windows.
     setAccessibleName(tr("Aggression"));
@@ -110,10 +121,6 @@ AggressionBar::AggressionBar(QWidget* innings) : QScrollBar(Qt::Horizontal, inni
     // in a window mirrored for a right-to-left language, Qt turns Left and Right round).
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
-    // Installed with the first bar: a factory installed before the application exists
-    // is passed over.
-    static const bool installed = (QAccessible::installFactory(aggressionBarInterface), true);
-    (void)installed;
 }
 
 QString AggressionBar::levelText() const {

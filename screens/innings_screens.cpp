@@ -3,9 +3,9 @@
 
 #include "innings_screens.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 
 #include "aggression_bar.h"
@@ -95,6 +95,7 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
 
     setTabOrder(cmdPrint, hsc1);
     cmdPrint->setFocus();
+    addNewsKeys();
 
     // The texts each figure can show; "0" is any digit. Totals reach four digits in a
     // long innings, and a run of no balls and wides can lift the rate to "143.5".
@@ -141,24 +142,58 @@ QString InningsScreen::eventText(rules::OverEvent event) {
     return {};
 }
 
-QString InningsScreen::overNews() const {
-    QString over = txtMain->text();
+QString InningsScreen::eventNews() const {
     if (lastEvent_ == rules::OverEvent::None) {
         //: Said after an over that brought runs and no event; %n is the runs.
-        over = tr("%n run(s).", nullptr, count(txtMain));
+        return tr("%n run(s).", nullptr, count(txtMain));
     }
-    //: Said after each over: %1 is what the over brought ("3 runs." or an event such as
-    //: "Out!"), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per
-    //: over as the board shows it.
-    return tr("%1 %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM))
-        .arg(over, lblS->text(), lblW1->text(), lblA->text());
+    return txtMain->text();
+}
+
+bool InningsScreen::noWicketDown() const {
+    return lblW1->text() == QLatin1String("0");
+}
+
+QString InningsScreen::scoreNews() const {
+    if (noWicketDown()) {
+        //: Said after each over while no wicket has fallen: %1 is the total, %n the overs
+        //: bowled, %2 the runs per over as the board shows it. The English says "for 0";
+        //: a translation may say "without loss" instead.
+        return tr("%1 for 0 after %n over(s), %2 an over.", "no wickets down", count(lblM))
+            .arg(lblS->text(), lblA->text());
+    }
+    //: Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled,
+    //: %3 the runs per over as the board shows it.
+    return tr("%1 for %2 after %n over(s), %3 an over.", nullptr, count(lblM))
+        .arg(lblS->text(), lblW1->text(), lblA->text());
+}
+
+QString InningsScreen::overNews() const {
+    return eventNews() + QLatin1Char(' ') + scoreNews();
 }
 
 QString InningsScreen::boardNews() const {
+    if (noWicketDown()) {
+        //: Said on the S key while no wicket has fallen: %1 is the batting side, %2 the
+        //: total, %n the overs bowled, %3 the runs per over. The English says "for 0"; a
+        //: translation may say "without loss" instead.
+        return tr("%1: %2 for 0 after %n over(s), %3 an over.", "no wickets down", count(lblM))
+            .arg(battingSide_, lblS->text(), lblA->text());
+    }
     //: Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n
     //: the overs bowled, %4 the runs per over.
     return tr("%1: %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM))
         .arg(battingSide_, lblS->text(), lblW1->text(), lblA->text());
+}
+
+bool InningsScreen::heard() {
+    if (runtime::announcing()) {
+        return true;
+    }
+    // Nothing would hear the news: it is not built, and R, should a screen reader come
+    // up later, says the board as it stands.
+    lastNews_.clear();
+    return false;
 }
 
 void InningsScreen::tell(const QString& news) {
@@ -166,18 +201,26 @@ void InningsScreen::tell(const QString& news) {
     runtime::announce(this, news);
 }
 
-void InningsScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
-        if (event->key() == Qt::Key_S) {
-            runtime::announce(this, boardNews());
-            return;
-        }
-        if (event->key() == Qt::Key_R) {
-            runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
-            return;
-        }
-    }
-    ScreenWindow::keyPressEvent(event);
+void InningsScreen::addNewsKeys() {
+    // Shortcuts rather than key codes: Qt matches a shortcut in the keyboard's Latin
+    // layout too, so S and R work under a Hindi or an Urdu layout as Alt+N does.
+    const auto key = [this](Qt::Key letter, void (InningsScreen::*say)()) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys({QKeySequence(letter), QKeySequence(Qt::SHIFT | letter)});
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, say);
+    };
+    key(Qt::Key_S, &InningsScreen::sayBoard);
+    key(Qt::Key_R, &InningsScreen::sayAgain);
+}
+
+void InningsScreen::sayBoard() {
+    runtime::announce(this, boardNews());
+}
+
+void InningsScreen::sayAgain() {
+    runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
 }
 
 rules::Scoreboard InningsScreen::playOver() {
@@ -206,15 +249,19 @@ void frmCMatch::Form_Load() {
 void frmCMatch::cmdPrint_Click() {
     const rules::Scoreboard board = playOver();
     if (!rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
-        tell(overNews());
+        if (heard()) {
+            tell(overNews());
+        }
         return;
     }
     // The last over is told with the chase's opening: the window changes at once, and a
     // screen reader cuts what this one was saying.
-    lastNews_ = overNews();
     hide();
     screens_.chase.show();
-    screens_.chase.use().openChase(lastNews_);
+    if (heard()) {
+        lastNews_ = overNews();
+        screens_.chase.use().openChase(eventNews(), scoreNews());
+    }
 }
 
 frmCMatch2::frmCMatch2(Screens& screens)
@@ -256,32 +303,40 @@ Need need(const frmCMatch2& chase, double oversChoice) {
 
 QString frmCMatch2::needNews() const {
     const Need still = need(*this, screens_.setup.use().oversChoice());
-    //: Said after each over of the chase and on the S key: %1 is the runs still needed
-    //: to pass the target, %n the overs left.
+    //: Said after each over of the chase, right after what the over brought, and on the
+    //: S key: %1 is the runs still needed to pass the target, %n the overs left.
     return tr("%1 needed from %n over(s).", nullptr, still.overs)
         .arg(QString::fromStdString(runtime::numberToText(still.runs)));
 }
 
-QString frmCMatch2::inningsNews() const {
+QString frmCMatch2::handOverNews() const {
     const Need still = need(*this, screens_.setup.use().oversChoice());
-    //: Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3
-    //: its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the
-    //: aggression level the chase starts at, %6 the highest level (3).
-    return tr("%1's innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.",
-              nullptr, still.overs)
-        .arg(battingSide_, lblT1S->text(), lblT2S->text(),
-             QString::fromStdString(runtime::numberToText(still.runs)),
-             QString::number(aggression()), QString::number(rules::kHighestAggression));
+    //: Said as the chase opens, right after the first innings' last over: %1 is the side
+    //: batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass
+    //: that total, %n the overs of the chase.
+    return tr("%1 made %2; %3 need %4 from %n over(s).", nullptr, still.overs)
+        .arg(lblT1S->text(), lblT2S->text(), battingSide_,
+             QString::fromStdString(runtime::numberToText(still.runs)));
+}
+
+QString frmCMatch2::inningsNews() const {
+    //: Said as the chase opens, after the first innings' final score: %1 is the chasing
+    //: side, %2 the aggression level the chase starts at, %3 the highest level (3).
+    return tr("%1's innings. Aggression level %2 of %3.")
+        .arg(battingSide_, QString::number(aggression()),
+             QString::number(rules::kHighestAggression));
 }
 
 QString frmCMatch2::boardNews() const {
-    //: Said on the S key in the chase, after the score: %1 is the target.
-    return InningsScreen::boardNews() + QLatin1Char(' ') + tr("Target %1.").arg(lblT2S->text()) +
-           QLatin1Char(' ') + needNews();
+    //: Said on the S key in the chase, after the score: %1 is the side batting first, %2
+    //: its total.
+    return InningsScreen::boardNews() + QLatin1Char(' ') +
+           tr("%1 made %2.").arg(lblT1S->text(), lblT2S->text()) + QLatin1Char(' ') + needNews();
 }
 
-void frmCMatch2::openChase(const QString& lastOver) {
-    tell(lastOver + QLatin1Char(' ') + inningsNews());
+void frmCMatch2::openChase(const QString& lastOver, const QString& firstScore) {
+    tell(lastOver + QLatin1Char(' ') + handOverNews() + QLatin1Char(' ') + firstScore +
+         QLatin1Char(' ') + inningsNews());
 }
 
 QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
@@ -330,25 +385,30 @@ void frmCMatch2::cmdPrint_Click() {
                              board.wickets, *inHand};
     const rules::ChaseEndings endings = rules::judgeChase(chase);
     if (endings.empty()) {
-        tell(overNews() + QLatin1Char(' ') + needNews());
+        // The over and what the chase still needs come first; the rest of the board
+        // follows, and is on the S key too.
+        if (heard()) {
+            tell(eventNews() + QLatin1Char(' ') + needNews() + QLatin1Char(' ') + scoreNews());
+        }
         return;
     }
-    // The last over is told with the result: the message box and the window change
-    // would cut it here.
-    lastNews_ = overNews();
-    QString news = lastNews_ + QLatin1Char(' ');
+    // The last over is told with the result, once the last box is closed: a box takes
+    // the activation from the result window, and news told between two boxes would be
+    // cut, or overwritten by the next.
+    lastNews_ = heard() ? overNews() : QString();
     for (const rules::ChaseEnding ending : endings) {
         runtime::messageBox(this, endingPrompt(ending));
         hide();
         screens_.result.show();
-        frmCResult& result = screens_.result.use();
         const frmCMain& setup = screens_.setup.use();
         const rules::Result decided = rules::result(ending, chase);
-        result.lblResult->setText(resultSentence(decided.kind, setup.battingFirst(),
-                                                 setup.battingSecond(),
-                                                 QString::fromStdString(decided.margin)));
-        runtime::announce(&result, news + result.lblResult->text());
-        news.clear();
+        screens_.result.use().lblResult->setText(
+            resultSentence(decided.kind, setup.battingFirst(), setup.battingSecond(),
+                           QString::fromStdString(decided.margin)));
+    }
+    if (!lastNews_.isEmpty()) {
+        frmCResult& result = screens_.result.use();
+        runtime::announce(&result, lastNews_ + QLatin1Char(' ') + result.lblResult->text());
     }
 }
 

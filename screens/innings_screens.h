@@ -40,8 +40,13 @@ public:
     QPushButton* const cmdPrint;
     AggressionBar* const hsc1;
 
-    // The over and the new score in cricket's own order, with the figures exactly as
-    // the board shows them: "Wide Ball! 70 for 2 after 3 overs, 17 an over."
+    // What the latest over brought: "3 runs." or its event, "Wide Ball!".
+    QString eventNews() const;
+    // The score with the figures exactly as the board shows them: "70 for 2 after 3
+    // overs, 17 an over."
+    QString scoreNews() const;
+    // The over and the new score in cricket's own order: "Wide Ball! 70 for 2 after 3
+    // overs, 17 an over."
     QString overNews() const;
     // The whole board, for a player who asks for it (the S key).
     virtual QString boardNews() const;
@@ -58,12 +63,20 @@ protected:
     // gives the figures now shown.
     rules::Scoreboard playOver();
 
+    // No wicket has fallen: the sentences with "for 0", which a translation may say as
+    // "without loss".
+    bool noWicketDown() const;
+
+    // Whether anything hears the news now; the news is built only then.
+    bool heard();
     // Tells screen readers a piece of news and keeps it for the R key.
     void tell(const QString& news);
 
     // S says the board, R says the last news again: letters that type nothing in these
     // windows, are no access key of theirs, and no key of Orca's.
-    void keyPressEvent(QKeyEvent* event) override;
+    void addNewsKeys();
+    void sayBoard();
+    void sayAgain();
 
     virtual void cmdPrint_Click() = 0;
 
@@ -97,15 +110,18 @@ public:
 
     void Form_Load() override;
 
-    // What a player hears as the chase opens: who bats, what the side batting first
-    // made, what the chase needs from how many overs, and the level it starts at.
+    // What a player hears first as the chase opens: what the side batting first made
+    // and what the chase needs from how many overs.
+    QString handOverNews() const;
+    // Who bats now, and the level the chase starts at.
     QString inningsNews() const;
     // What the chase still needs to pass the target, and the overs it has left.
     QString needNews() const;
     QString boardNews() const override;
 
-    // Tells the chase's opening, after the first innings' last over.
-    void openChase(const QString& lastOver);
+    // Tells the chase's opening: the first innings' last over, what the chase needs,
+    // the first innings' final score, then who bats and at what level.
+    void openChase(const QString& lastOver, const QString& firstScore);
 
     // The result sentence in the player's language, with the sides' names exactly as
     // they stand and the margin's own text.

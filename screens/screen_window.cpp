@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace screens {
 
@@ -56,9 +55,42 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr
     resize(clientSize);
 }
 
+namespace {
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
 void ScreenWindow::setDefaultButton(QPushButton* button) {
     button->setDefault(true);
     defaultButton_ = button;
+    // The focused button takes Enter and Space itself.
+    button->installEventFilter(this);
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == defaultButton_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() && (isEnter(key) || key->key() == Qt::Key_Space)) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ScreenWindow::event(QEvent* event) {
+    // A repeat of a held key never reaches a shortcut of the window (the buttons'
+    // access keys, Alt+N and Alt+S): taken here, it goes on as a plain key press that
+    // nothing uses.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
@@ -66,24 +98,15 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
     // and after the accessibility bridge has seen them, as in Qt's own dialogs: a
     // screen reader's own keys (keypad Enter is Orca's "where am I") are the screen
     // reader's, and never press a button behind its back.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
-    if (enter && plain && defaultButton_ && !listJustClosed_) {
-        if (defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+    if (isEnter(event) && plain && defaultButton_) {
+        if (!event->isAutoRepeat() && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
             defaultButton_->click();
         }
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void ScreenWindow::listClosed() {
-    if (!listJustClosed_) {
-        // Until the key press that closed it has been handled to its end.
-        listJustClosed_ = true;
-        QTimer::singleShot(0, this, [this] { listJustClosed_ = false; });
-    }
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {

@@ -30,11 +30,6 @@ public:
     // close step, so that the next use builds it afresh.
     void setClosedNotice(std::function<void()> notice) { closedNotice_ = std::move(notice); }
 
-    // An open list of the window has just closed. Enter that picks from an open list
-    // does nothing more: the list takes the key first and closes, and the default
-    // button would then take the same key too.
-    void listClosed();
-
 protected:
     // Close step, run when the window is closed.
     virtual void Form_Unload() {}
@@ -42,8 +37,12 @@ protected:
     // Enter and Return press this button from any control of the window that does not
     // take them itself. (A plain top-level widget has no default button of its own; a
     // dialog would also close on Escape.)
+    // A key held down presses it once: the keyboard's repeats of Enter, Space and its
+    // access key are passed over, while separate presses, however quick, each count.
     void setDefaultButton(QPushButton* button);
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Runs the handler for each press of the button while this window is shown. A press
     // queued before the window was hidden or closed reaches nothing: the player no
@@ -69,7 +68,6 @@ protected:
 private:
     std::function<void()> closedNotice_;
     QPushButton* defaultButton_ = nullptr;
-    bool listJustClosed_ = false;
     bool iconAsked_ = false;
 };
 

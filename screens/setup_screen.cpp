@@ -24,7 +24,8 @@ const QStringList kOversChoices = {QStringLiteral("10"), QStringLiteral("20"), Q
                                    QStringLiteral("40"), QStringLiteral("50"), QStringLiteral("5")};
 
 // A drop-down of the setup screen. Its open list is as wide as its widest entry (worked
-// out as it opens, for the font it has then), and Enter in the open list only picks.
+// out as it opens, for the font it has then). Enter in the open list only picks: the
+// list is a window of its own, and the key goes no further.
 class ChoiceBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -32,13 +33,6 @@ public:
     void showPopup() override {
         widenOpenList(this);
         QComboBox::showPopup();
-    }
-    void hidePopup() override {
-        QComboBox::hidePopup();
-        // A closing window hides its lists too, when it is a window no longer.
-        if (auto* screen = qobject_cast<ScreenWindow*>(window())) {
-            screen->listClosed();
-        }
     }
 
 protected:

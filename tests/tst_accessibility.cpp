@@ -137,9 +137,11 @@ void Accessibility::aMatchIsAnnounced() {
         "frmCMatch: Out! 10 for 1 after 3 overs, 3.33 an over.",
         "frmCMatch: 3 runs. 13 for 1 after 4 overs, 3.25 an over.",
         // The first innings' last over is told with the chase's opening.
-        "frmCMatch2: 3 runs. 16 for 1 after 5 overs, 3.2 an over. Australia's innings. India "
-        "made 16; Australia need 17 from 5 overs. Aggression level 1 of 3.",
-        "frmCMatch2: 11 runs. 11 for 0 after 1 over, 11 an over. 6 needed from 4 overs.",
+        // What the chase needs comes before the first side's score.
+        "frmCMatch2: 3 runs. India made 16; Australia need 17 from 5 overs. 16 for 1 after 5 "
+        "overs, 3.2 an over. Australia's innings. Aggression level 1 of 3.",
+        // The over and what the chase needs first, then the score.
+        "frmCMatch2: 11 runs. 6 needed from 4 overs. 11 for 0 after 1 over, 11 an over.",
         // The chase's last over is told with the result.
         "frmCResult: No Ball! 19 for 0 after 1 over, 8.5 an over. Australia defeated India by 10 "
         "wickets. ",
@@ -157,7 +159,7 @@ void Accessibility::theChaseNeedsInTheSingular() {
     game.announcements.clear();
     QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
     QCOMPARE(game.announcements,
-             QStringList{"frmCMatch2: 1 run. 10 for 1 after 4 overs, 2.5 an over. 1 needed from 1 "
+             QStringList{"frmCMatch2: 1 run. 1 needed from 1 over. 10 for 1 after 4 overs, 2.5 an "
                          "over."});
 }
 
@@ -174,10 +176,12 @@ void Accessibility::boardAndRepeatKeys_data() {
     QTest::newRow("R in the first innings") << "frmCMatch" << int(Qt::Key_R) << true
         << "frmCMatch: 2 runs. 10 for 0 after 5 overs, 2 an over.";
     QTest::newRow("S in the chase") << "frmCMatch2" << int(Qt::Key_S) << true
-        << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. Target 10. 8 needed from 4 "
-           "overs.";
+        << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. India made 10. 8 needed from "
+           "4 overs.";
     QTest::newRow("R in the chase") << "frmCMatch2" << int(Qt::Key_R) << false
-        << "frmCMatch2: Out! 3 for 1 after 1 over, 3 an over. 8 needed from 4 overs.";
+        << "frmCMatch2: Out! 8 needed from 4 overs. 3 for 1 after 1 over, 3 an over.";
+    QTest::newRow("R before any over") << "new frmCMatch" << int(Qt::Key_R) << false
+        << "frmCMatch: India: 0 for 0 after 0 overs, 0 an over.";
 }
 // clang-format on
 
@@ -189,7 +193,11 @@ void Accessibility::boardAndRepeatKeys() {
     Game game;
     playToTheChase(game);
     screens::InningsScreen* innings = &game.chase();
-    if (window == "frmCMatch") {
+    if (window == "new frmCMatch") {  // closed, and started afresh
+        game.firstInnings().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (window.endsWith("frmCMatch")) {
         QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
         innings = &game.firstInnings();
     }

@@ -7,6 +7,7 @@
 // nothing is drawn for it.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -40,6 +41,9 @@ private slots:
     void newsReachesTheBridgeAsANotification();
     void aPressIsHeardWhateverHasTheFocus();
     void eachResultIsHeardOnce();
+    void aHurriedPressLosesNoNews();
+    void bothEndingsTellTheLastOver();
+    void newsForAHiddenWindowIsDropped();
 };
 
 void Announcer::initTestCase() {
@@ -61,10 +65,14 @@ void Announcer::newsReachesTheBridgeAsANotification() {
     button->setFocus();
     const QPixmap before = window.grab();
 
-    runtime::announce(&window, QStringLiteral("Out!"));
-    runtime::announce(&window, QStringLiteral("Out!"));
-    runtime::announce(&window, QStringLiteral("<b>Nepal</b> & co"));
-    QCOMPARE(heard(), QStringList({"window: Out!", "window: Out!", "window: <b>Nepal</b> & co"}));
+    // Each piece of news once the window has dealt with what it had; the same twice is
+    // heard twice.
+    QStringList told;
+    for (const char* news : {"Out!", "Out!", "<b>Nepal</b> & co"}) {
+        runtime::announce(&window, QString::fromUtf8(news));
+        told << QStringLiteral("window: ") + QString::fromUtf8(news);
+        QTRY_COMPARE(heard(), told);
+    }
     QCOMPARE(QApplication::focusWidget(), button);
     // Nothing to see: the notification takes no room and the window looks the same.
     QWidget* notification = window.findChild<QWidget*>(QStringLiteral("announcement"));
@@ -84,7 +92,7 @@ void Announcer::aPressIsHeardWhateverHasTheFocus() {
     scriptOver(game.draws, 1, 2, rules::kOutFate);
     QVERIFY(activate(&first));
     first.cmdPrint->click();
-    QCOMPARE(heard(), QStringList{"frmCMatch: Out! 2 for 1 after 1 over, 2 an over."});
+    QTRY_COMPARE(heard(), QStringList{"frmCMatch: Out! 2 for 1 after 1 over, 2 an over."});
     QCOMPARE(first.focusWidget(), first.hsc1);
 }
 
@@ -106,14 +114,89 @@ void Announcer::eachResultIsHeardOnce() {
             QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
         }
         QVERIFY(game.result().isVisible());
-        const QString news = "frmCResult: 1 run. 5 for 0 after 5 overs, 1 an over. India and "
-                             "Australia tied the match. ";
+        const QString news =
+            "frmCResult: 1 run. 5 for 0 after 5 overs, 1 an over. India and "
+            "Australia tied the match. ";
         QTRY_COMPARE(heard().filter(QStringLiteral("frmCResult")), QStringList{news});
         QTest::qWait(100);  // anything more would come at once
         QCOMPARE(heard().filter(QStringLiteral("frmCResult")), QStringList{news});
         QVERIFY(pressKey(&game.result(), Qt::Key_Return));  // New Match
         QVERIFY(!game.result().isVisible());
     }
+}
+
+// Enter pressed again at once as the chase opens, before the chase has become the
+// active window: its first over is told after what the hand-over had to tell.
+void Announcer::aHurriedPressLosesNoNews() {
+    Game game;
+    runtime::setAnnouncementHandler({});
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    for (int over = 0; over < 4; ++over) {
+        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+    }
+    QTRY_COMPARE(heard().size(), 4);
+    heard().clear();
+    scriptOver(game.draws, 1, 1, kPlainFate);
+    scriptOver(game.draws, 1, 2, kPlainFate);
+    QTest::keyClick(game.firstInnings().cmdPrint, Qt::Key_Return);
+    QVERIFY(game.chase().isVisible());
+    QTest::keyClick(game.chase().cmdPrint, Qt::Key_Return);
+    QVERIFY(game.draws.queue.empty());
+    QVERIFY(activate(&game.chase()));
+    QTRY_VERIFY(!heard().isEmpty());
+    QTest::qWait(100);  // anything more would come at once
+    QCOMPARE(heard(), QStringList{"frmCMatch2: 1 run. India made 5; Australia need 6 from 5 overs. "
+                                  "5 for 0 after 5 overs, 1 an over. Australia's innings. "
+                                  "Aggression level 1 of 3. 2 runs. 4 needed from 4 overs. 2 for "
+                                  "0 after 1 over, 2 an over."});
+}
+
+// The chase's last over is also its tenth wicket: both boxes come up, and the over is
+// told once with the result, after them.
+void Announcer::bothEndingsTellTheLastOver() {
+    Game game;
+    runtime::setAnnouncementHandler({});
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    for (int over = 0; over < 5; ++over) {
+        QVERIFY(playOver(game, game.firstInnings(), 3, kPlainFate));
+    }
+    screens::frmCMatch2& chase = game.chase();
+    QVERIFY(activate(&chase));
+    QVERIFY(playOver(game, chase, 2, kPlainFate));
+    chase.lblM->setText(QStringLiteral("4"));
+    chase.lblW1->setText(QStringLiteral("9"));
+    QTRY_VERIFY(!heard().filter(QStringLiteral("14 needed from 4 overs")).isEmpty());
+    heard().clear();
+    QVERIFY(playOver(game, chase, 1, rules::kOutFate));
+    QCOMPARE(game.prompts,
+             QStringList({"Overs Completed. Innings Over!", "All Out. Innings Over!"}));
+    QVERIFY(activate(&game.result()));
+    QTRY_VERIFY(!heard().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(heard(), QStringList{"frmCResult: Out! 3 for 10 after 5 overs, 0.6 an over. India "
+                                  "defeated Australia by 12 runs. "});
+}
+
+// News for a window that hides before it becomes the active one is never told: not
+// when it shows again, nor with the next news.
+void Announcer::newsForAHiddenWindowIsDropped() {
+    QWidget other;
+    other.show();
+    QVERIFY(activate(&other));
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.show();  // and not the active window
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    runtime::announce(&window, QStringLiteral("Old news."));
+    window.hide();
+    window.show();
+    QVERIFY(activate(&window));
+    QTest::qWait(100);
+    QCOMPARE(heard(), QStringList{});
+    runtime::announce(&window, QStringLiteral("New news."));
+    QTRY_COMPARE(heard(), QStringList{"window: New news."});
 }
 
 QTEST_MAIN(Announcer)

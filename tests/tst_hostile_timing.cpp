@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Input that arrives at awkward moments: a queue of presses that outlasts the innings,
-// input while a message box is open, and a window closed while another screen reads
-// it. Run under the sanitizer build as well, where a dangling screen would show.
+// a key held down, input while a message box is open, and a window closed while
+// another screen reads it. Run under the sanitizer build as well, where a dangling screen would
+// show.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,8 @@ class HostileTiming : public QObject {
     Q_OBJECT
 private slots:
     void queuedPressesStopAtTheHandOver();
+    void aHeldKeyPressesOnce_data();
+    void aHeldKeyPressesOnce();
     void inputWhileAMessageBoxIsOpenChangesNothing();
     void aScreenClosedWhileAnotherReadsItIsBuiltAfresh();
 };
@@ -46,6 +49,100 @@ void HostileTiming::queuedPressesStopAtTheHandOver() {
     QVERIFY(!first.isVisible());
     QCOMPARE(game.chase().lblM->text(), QStringLiteral("0"));
     QCOMPARE(game.chase().lblT2S->text(), QStringLiteral("10"));
+}
+
+namespace {
+
+// A key held down as the keyboard sends it: the press, then releases and presses
+// marked as repeats, 40 ms apart, then the release.
+void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
+    QTest::simulateEvent(target, true, key, modifiers, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::simulateEvent(target, false, key, modifiers, QString(), true, 40);
+        QTest::simulateEvent(target, true, key, modifiers, QString(), true);
+    }
+    QTest::simulateEvent(target, false, key, modifiers, QString(), false);
+}
+
+// The window with the button a row presses, shown and active: the setup window with
+// Start, the first innings with Next Ball, or the result window with New Match.
+QWidget* windowFor(Game& game, const QString& name) {
+    if (name == "frmCMain") {
+        return &game.setup();
+    }
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    if (!pressKey(&game.setup(), Qt::Key_Return)) {
+        return nullptr;
+    }
+    if (name == "frmCMatch") {
+        return &game.firstInnings();
+    }
+    for (int i = 0; i < 5; ++i) {
+        playOver(game, game.firstInnings(), 1, kPlainFate);
+    }
+    activate(&game.chase());
+    playOver(game, game.chase(), 3, kPlainFate);
+    playOver(game, game.chase(), 3, kPlainFate);  // 6 passes 5
+    return &game.result();
+}
+
+}  // namespace
+
+// One press of a key held for half a second (the keyboard repeats it a dozen times) presses
+// the window's button once: an over cannot be taken back. Separate presses, however
+// quick, each press it.
+// clang-format off
+void HostileTiming::aHeldKeyPressesOnce_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("quickPresses");  // pressed again at once, one after another
+    for (const char* window : {"frmCMain", "frmCMatch"}) {
+        QTest::addRow("Return in %s", window) << window << int(Qt::Key_Return) << 0 << 3;
+        QTest::addRow("Enter in %s", window) << window << int(Qt::Key_Enter) << 0 << 3;
+        QTest::addRow("keypad Enter in %s", window)
+            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3;
+        QTest::addRow("Space in %s", window) << window << int(Qt::Key_Space) << 0 << 3;
+    }
+    QTest::newRow("Alt+S in frmCMain") << "frmCMain" << int(Qt::Key_S) << int(Qt::AltModifier) << 0;
+    QTest::newRow("Alt+N in frmCMatch") << "frmCMatch" << int(Qt::Key_N) << int(Qt::AltModifier)
+                                        << 0;
+    // New Match hides its window: nothing is left to press again.
+    QTest::newRow("Return in frmCResult") << "frmCResult" << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("Alt+N in frmCResult") << "frmCResult" << int(Qt::Key_N)
+                                         << int(Qt::AltModifier) << 0;
+}
+// clang-format on
+
+void HostileTiming::aHeldKeyPressesOnce() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, quickPresses);
+    Game game;
+    QWidget* shown = windowFor(game, window);
+    QVERIFY(shown && activate(shown));
+    auto* button = shown->findChild<QPushButton*>();
+    if (key == Qt::Key_Space) {
+        button->setFocus();
+    }
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    auto* first = qobject_cast<screens::frmCMatch*>(shown);
+    for (int i = 0; first && i < 20; ++i) {  // more than a faulty hold would play
+        scriptOver(game.draws, 1, 2, kPlainFate);
+    }
+    QSignalSpy presses(button, &QPushButton::clicked);
+    holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 12);
+    QTest::qWait(200);  // an access key's click comes a moment later
+    QCOMPARE(presses.count(), 1);
+    for (int i = 0; i < quickPresses; ++i) {
+        holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 0);
+    }
+    QCOMPARE(presses.count(), 1 + quickPresses);
+    if (first) {
+        QCOMPARE(first->lblM->text(), QString::number(1 + quickPresses));
+    }
 }
 
 // While the chase's "Overs Completed" box is open, keys and clicks on every game

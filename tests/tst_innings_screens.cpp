@@ -194,6 +194,7 @@ void InningsScreens::aggressionBar_data() {
     QTest::newRow("left arrow button") << 2 << "sub arrow" << 1;
     QTest::newRow("trough right of the handle") << 1 << "add trough" << 2;
     QTest::newRow("trough left of the handle") << 3 << "sub trough" << 2;
+    QTest::newRow("Space plays no over") << 2 << "Space" << 2;
 }
 // clang-format on
 
@@ -211,7 +212,8 @@ void InningsScreens::aggressionBar() {
     const QMap<QString, Qt::Key> keys = {{"Right", Qt::Key_Right},
                                          {"Up", Qt::Key_Up},
                                          {"Left", Qt::Key_Left},
-                                         {"Down", Qt::Key_Down}};
+                                         {"Down", Qt::Key_Down},
+                                         {"Space", Qt::Key_Space}};
     if (keys.contains(input)) {
         QVERIFY(pressKey(&innings, keys[input]));
     } else {
@@ -227,6 +229,7 @@ void InningsScreens::aggressionBar() {
         QTest::mouseClick(bar, Qt::LeftButton, {}, part.center());
     }
     QCOMPARE(bar->value(), to);
+    QCOMPARE(figures(innings), QStringList({"", "0", "0", "0", "0"}));  // and no over played
 }
 
 void InningsScreens::aggressionAppliesFromThePressAfterItMoves() {

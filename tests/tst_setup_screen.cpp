@@ -132,6 +132,8 @@ void SetupScreen::startKeys_data() {
         QTest::addRow("Alt+S in %s", control) << control << int(Qt::Key_S) << int(Qt::AltModifier);
     }
     QTest::newRow("Space on the button") << "cmdOK" << int(Qt::Key_Space) << 0;
+    // Where no screen reader takes it, keypad Enter is Enter.
+    QTest::newRow("keypad Enter in cboO") << "cboO" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 // clang-format on
 
@@ -160,21 +162,27 @@ void SetupScreen::startKeys() {
 void SetupScreen::openListKeys_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("Return in cbot1") << "cbot1" << int(Qt::Key_Return) << "Bangladesh";
-    QTest::newRow("Enter in cbot1") << "cbot1" << int(Qt::Key_Enter) << "Bangladesh";
-    QTest::newRow("Escape in cbot1") << "cbot1" << int(Qt::Key_Escape) << "India";
-    QTest::newRow("Return in Cbot2") << "Cbot2" << int(Qt::Key_Return) << "New Zealand";
-    QTest::newRow("Escape in Cbot2") << "Cbot2" << int(Qt::Key_Escape) << "Australia";
-    QTest::newRow("Return in cboO") << "cboO" << int(Qt::Key_Return) << "30";
-    QTest::newRow("Enter in cboO") << "cboO" << int(Qt::Key_Enter) << "30";
-    QTest::newRow("Escape in cboO") << "cboO" << int(Qt::Key_Escape) << "10";
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return in cbot1") << "cbot1" << int(Qt::Key_Return) << 0 << "Bangladesh";
+    QTest::newRow("Enter in cbot1") << "cbot1" << int(Qt::Key_Enter) << 0 << "Bangladesh";
+    QTest::newRow("keypad Enter in cbot1") << "cbot1" << int(Qt::Key_Enter) << keypad << "Bangladesh";
+    QTest::newRow("Escape in cbot1") << "cbot1" << int(Qt::Key_Escape) << 0 << "India";
+    QTest::newRow("Return in Cbot2") << "Cbot2" << int(Qt::Key_Return) << 0 << "New Zealand";
+    QTest::newRow("keypad Enter in Cbot2") << "Cbot2" << int(Qt::Key_Enter) << keypad << "New Zealand";
+    QTest::newRow("Escape in Cbot2") << "Cbot2" << int(Qt::Key_Escape) << 0 << "Australia";
+    QTest::newRow("Return in cboO") << "cboO" << int(Qt::Key_Return) << 0 << "30";
+    QTest::newRow("Enter in cboO") << "cboO" << int(Qt::Key_Enter) << 0 << "30";
+    QTest::newRow("keypad Enter in cboO") << "cboO" << int(Qt::Key_Enter) << keypad << "30";
+    QTest::newRow("Escape in cboO") << "cboO" << int(Qt::Key_Escape) << 0 << "10";
 }
 // clang-format on
 
 void SetupScreen::openListKeys() {
     QFETCH(QString, box);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, choice);
     Game game;
     screens::frmCMain& setup = game.setup();
@@ -186,7 +194,7 @@ void SetupScreen::openListKeys() {
     QVERIFY(popup->isVisible());
     QTest::keyClick(list->view(), Qt::Key_Down);
     QTest::keyClick(list->view(), Qt::Key_Down);
-    QTest::keyClick(list->view(), Qt::Key(key));
+    QTest::keyClick(list->view(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(list->currentText(), choice);
     QTest::qWait(50);
@@ -209,6 +217,15 @@ void SetupScreen::typedSideIsKeptAsTyped() {
     QCOMPARE(setup.cbot1->currentText(), QStringLiteral("Ind"));
     QCOMPARE(setup.cbot1->count(), 11);  // not added to the list
     QCOMPARE(shownCaption(&game.firstInnings()), QStringLiteral("Quillaby - Ind's Innings"));
+
+    // S and R, the innings windows' keys, type their letters here.
+    QVERIFY(activate(&setup));
+    setup.Cbot2->setFocus();
+    setup.Cbot2->lineEdit()->selectAll();
+    game.announcements.clear();
+    QTest::keyClicks(setup.Cbot2->lineEdit(), QStringLiteral("Sri Lanka rs"));
+    QCOMPARE(setup.Cbot2->currentText(), QStringLiteral("Sri Lanka rs"));
+    QCOMPARE(game.announcements, QStringList{});
 }
 
 void SetupScreen::closingEndsTheProgramAndNothingElse() {

@@ -136,19 +136,37 @@ A limited-overs cricket match, one over per press.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
-        <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation>
-            <numerusform>%1 %n ওভার শেষে %3 উইকেটে %2 রান, রানরেট %4।</numerusform>
-            <numerusform>%1 %n ওভার শেষে %3 উইকেটে %2 রান, রানরেট %4।</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
             <numerusform>%1: %n ওভার শেষে %3 উইকেটে %2 রান, রানরেট %4।</numerusform>
             <numerusform>%1: %n ওভার শেষে %3 উইকেটে %2 রান, রানরেট %4।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -252,24 +270,11 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
-        <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>%n ওভারে দরকার %1 রান।</numerusform>
             <numerusform>%n ওভারে দরকার %1 রান।</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
-        <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation>
-            <numerusform>%1 দলের ইনিংস। %2 করেছে %3 রান; %n ওভারে %1 দলের দরকার %4 রান। আগ্রাসনের স্তর %5, সর্বোচ্চ %6।</numerusform>
-            <numerusform>%1 দলের ইনিংস। %2 করেছে %3 রান; %n ওভারে %1 দলের দরকার %4 রান। আগ্রাসনের স্তর %5, সর্বোচ্চ %6।</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Target %1.</source>
-        <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation>লক্ষ্য %1।</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
@@ -300,6 +305,24 @@ A limited-overs cricket match, one over per press.
         <source>%1 defeated %2 by %3 runs. </source>
         <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
         <translation>%1 %2কে %3 রানে হারিয়েছে। </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -12,19 +12,37 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
-        <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation>
-            <numerusform>%1 %2 for %3 after %n over, %4 an over.</numerusform>
-            <numerusform>%1 %2 for %3 after %n overs, %4 an over.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
             <numerusform>%1: %2 for %3 after %n over, %4 an over.</numerusform>
             <numerusform>%1: %2 for %3 after %n overs, %4 an over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1 for 0 after %n over, %2 an over.</numerusform>
+            <numerusform>%1 for 0 after %n overs, %2 an over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>%1 for %2 after %n over, %3 an over.</numerusform>
+            <numerusform>%1 for %2 after %n overs, %3 an over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: %2 for 0 after %n over, %3 an over.</numerusform>
+            <numerusform>%1: %2 for 0 after %n overs, %3 an over.</numerusform>
         </translation>
     </message>
 </context>
@@ -43,18 +61,18 @@
     <name>screens::frmCMatch2</name>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
-        <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>%1 needed from %n over.</numerusform>
             <numerusform>%1 needed from %n overs.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
-        <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
         <translation>
-            <numerusform>%1&apos;s innings. %2 made %3; %1 need %4 from %n over. Aggression level %5 of %6.</numerusform>
-            <numerusform>%1&apos;s innings. %2 made %3; %1 need %4 from %n overs. Aggression level %5 of %6.</numerusform>
+            <numerusform>%1 made %2; %3 need %4 from %n over.</numerusform>
+            <numerusform>%1 made %2; %3 need %4 from %n overs.</numerusform>
         </translation>
     </message>
 </context>

@@ -138,19 +138,37 @@ A limited-overs cricket match, one over per press.
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 %2 for %3 after %n over(s), %4 an over.</source>
-        <extracomment>Said after each over: %1 is what the over brought (&quot;3 runs.&quot; or an event such as &quot;Out!&quot;), %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over as the board shows it.</extracomment>
-        <translation>
-            <numerusform>%1 %n ஓவரில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
-            <numerusform>%1 %n ஓவர்களில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
             <numerusform>%1: %n ஓவரில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
             <numerusform>%1: %n ஓவர்களில் %3 விக்கெட் இழப்புக்கு %2 ரன், ஓவருக்கு %4 ரன்.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -254,24 +272,11 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 needed from %n over(s).</source>
-        <extracomment>Said after each over of the chase and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>வெற்றிக்கு %n ஓவரில் %1 ரன் தேவை.</numerusform>
             <numerusform>வெற்றிக்கு %n ஓவர்களில் %1 ரன் தேவை.</numerusform>
         </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1&apos;s innings. %2 made %3; %1 need %4 from %n over(s). Aggression level %5 of %6.</source>
-        <extracomment>Said as the chase opens: %1 is the chasing side, %2 the side batting first, %3 its total, %4 the runs needed to pass it, %n the overs of the chase, %5 the aggression level the chase starts at, %6 the highest level (3).</extracomment>
-        <translation>
-            <numerusform>%1 அணியின் இன்னிங்ஸ். %2 அணி %3 ரன் எடுத்தது; %1 அணிக்கு %n ஓவரில் %4 ரன் தேவை. அதிரடி நிலை %5, அதிகபட்சம் %6.</numerusform>
-            <numerusform>%1 அணியின் இன்னிங்ஸ். %2 அணி %3 ரன் எடுத்தது; %1 அணிக்கு %n ஓவர்களில் %4 ரன் தேவை. அதிரடி நிலை %5, அதிகபட்சம் %6.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Target %1.</source>
-        <extracomment>Said on the S key in the chase, after the score: %1 is the target.</extracomment>
-        <translation>இலக்கு %1.</translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
@@ -302,6 +307,24 @@ A limited-overs cricket match, one over per press.
         <source>%1 defeated %2 by %3 runs. </source>
         <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
         <translation>%1 அணி %3 ரன் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
