@@ -78,6 +78,8 @@ int main(int argc, char* argv[]) {
     // The run ends when the setup window closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The desktop's language, before any window is built in it.
+    runtime::useDesktopLanguage();
     runtime::ClockSeededRandom draws;
     screens::Screens game(draws);
     game.start();

@@ -29,6 +29,7 @@
 #include "message_box.h"
 #include "screens.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     runtime::setMessageBoxHandler([](const QString&) {});
     runtime::setEndProgramHook([] {});
 
+    runtime::useDesktopLanguage();  // as start-up does
     runtime::ClockSeededRandom draws;
     screens::Screens game(draws);
     game.start();

@@ -31,6 +31,8 @@ void messageBox(QWidget* window, const QString& prompt) {
                               QMessageBox::Ok);
         box->setObjectName(QStringLiteral("messageBox"));
         box->setTextFormat(Qt::PlainText);
+        // Drawn in its window's font, as the window's own texts are.
+        box->setAttribute(Qt::WA_WindowPropagation);
     }
     // The button in the game's language; Qt's own word where the game has none.
     //: The one button of the game's message boxes.

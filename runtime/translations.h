@@ -10,20 +10,26 @@ class QTranslator;
 
 namespace runtime {
 
-// The game speaks the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
-// QLocale reads them) where it has a translation, and English otherwise. The
-// translations are built into the program: nothing is read from disk.
-//
+// The game speaks the desktop's language where it has a translation, and English
+// otherwise. The translations are built into the program: nothing is read from disk.
+
+// The desktop's language as gettext reads it from LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG: the C locale (or POSIX, or none set) is English whatever LANGUAGE lists.
+QLocale desktopLanguage();
+
 // Installs English's own plural forms ("1 run", "2 runs"), which every language falls
 // back to, and then the desktop language's translation on top, once per run unless a
 // language was chosen already. A language read right to left lays the windows out
-// mirrored.
+// mirrored. Start-up calls it before any window is built.
 void useDesktopLanguage();
 
 // Speaks the given language from now on, where the game has it, replacing any other;
 // English otherwise. Returns whether a translation was found. Windows built afterwards
 // are built in it.
 bool useLanguage(const QLocale& language);
+
+// The code of the language the game speaks now: "en", or the translation's ("ur").
+QString languageInUse();
 
 // Loads the translation for the desktop's language into `translator`, without an
 // application object (for --help, which is answered before any display opens).

@@ -299,6 +299,14 @@ Need need(const frmCMatch2& chase, double oversChoice) {
     return {runs, overs};
 }
 
+// The margin the rules decided, as the number the sentence's plural form is chosen by.
+int marginOf(const rules::Result& decided) {
+    if (decided.kind == rules::ResultKind::Tie) {
+        return 0;
+    }
+    return static_cast<int>(readNumber(QString::fromStdString(decided.margin)));
+}
+
 }  // namespace
 
 QString frmCMatch2::needNews() const {
@@ -355,13 +363,14 @@ QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
 }
 
 QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battingFirst,
-                                   const QString& battingSecond, const QString& margin) {
+                                   const QString& battingSecond, int margin) {
     switch (kind) {
         case rules::ResultKind::SecondSideWins:
             //: The result when the chase passed the target: %1 the chasing side, %2 the
-            //: side batting first, %3 the wickets the chase had in hand. Keep the space
-            //: at the end.
-            return tr("%1 defeated %2 by %3 wickets. ").arg(battingSecond, battingFirst, margin);
+            //: side batting first, %n the wickets the chase had in hand (1 to 10). Keep
+            //: the space at the end.
+            return tr("%1 defeated %2 by %n wickets. ", nullptr, margin)
+                .arg(battingSecond, battingFirst);
         case rules::ResultKind::Tie:
             //: The result when the totals are level: %1 the side batting first, %2 the
             //: chasing side. Keep the space at the end.
@@ -370,8 +379,9 @@ QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battin
             break;
     }
     //: The result when the chase fell short: %1 the side batting first, %2 the chasing
-    //: side, %3 the runs it was short by. Keep the space at the end.
-    return tr("%1 defeated %2 by %3 runs. ").arg(battingFirst, battingSecond, margin);
+    //: side, %n the runs it was short by (a negative number where a later ending of the
+    //: same over decides the match instead). Keep the space at the end.
+    return tr("%1 defeated %2 by %n runs. ", nullptr, margin).arg(battingFirst, battingSecond);
 }
 
 void frmCMatch2::cmdPrint_Click() {
@@ -402,9 +412,8 @@ void frmCMatch2::cmdPrint_Click() {
         screens_.result.show();
         const frmCMain& setup = screens_.setup.use();
         const rules::Result decided = rules::result(ending, chase);
-        screens_.result.use().lblResult->setText(
-            resultSentence(decided.kind, setup.battingFirst(), setup.battingSecond(),
-                           QString::fromStdString(decided.margin)));
+        screens_.result.use().lblResult->setText(resultSentence(
+            decided.kind, setup.battingFirst(), setup.battingSecond(), marginOf(decided)));
     }
     if (!lastNews_.isEmpty()) {
         frmCResult& result = screens_.result.use();

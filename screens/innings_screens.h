@@ -124,9 +124,10 @@ public:
     void openChase(const QString& lastOver, const QString& firstScore);
 
     // The result sentence in the player's language, with the sides' names exactly as
-    // they stand and the margin's own text.
+    // they stand and the margin in the language's plural form for it ("by 1 wicket"
+    // where the language says so; English keeps "by 1 runs"). A tie has no margin.
     static QString resultSentence(rules::ResultKind kind, const QString& battingFirst,
-                                  const QString& battingSecond, const QString& margin);
+                                  const QString& battingSecond, int margin);
 
     QLabel* const lblT1S;
     QLabel* const lblT2S;

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "script_faces.h"
+
 namespace screens {
 
 QFont sansSerifFont(double points) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
-    return font;
+    return inScriptFace(font);
 }
 
 QFont arialFont(double points, bool underline, bool bold) {
@@ -19,7 +21,7 @@ QFont arialFont(double points, bool underline, bool bold) {
     font.setPointSizeF(points);
     font.setUnderline(underline);
     font.setBold(bold);
-    return font;
+    return inScriptFace(font);
 }
 
 QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box) {

@@ -29,7 +29,9 @@ constexpr QSize twipsSize(int width, int height) {
     return QSize(pixels(width), pixels(height));
 }
 
-// The faces the windows ask for; fontconfig picks the nearest face installed.
+// The faces the windows ask for; fontconfig picks the nearest face installed. In a
+// language with a face of its own for its script, that face comes first (see
+// script_faces.h).
 QFont sansSerifFont(double points);  // "MS Sans Serif"
 QFont arialFont(double points, bool underline = false, bool bold = false);
 

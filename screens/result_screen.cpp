@@ -39,7 +39,8 @@ frmCResult::frmCResult(Screens& screens)
 
 QStringList frmCResult::longestSentences() const {
     // The two sides of the lists whose names are widest in the sentence's font, both
-    // ways round, with the widest margins a match gives (three-figure runs).
+    // ways round, with the widest margins a match gives: three-figure runs, measured as
+    // three of the widest digit ("0" stands for any digit), and ten wickets.
     const QFontMetricsF metrics(lblResult->font());
     QStringList sides = sideNames();
     std::sort(sides.begin(), sides.end(), [&](const QString& one, const QString& other) {
@@ -49,10 +50,11 @@ QStringList frmCResult::longestSentences() const {
     for (const auto& [first, second] :
          {std::pair(sides[0], sides[1]), std::pair(sides[1], sides[0])}) {
         sentences << frmCMatch2::resultSentence(rules::ResultKind::FirstSideWins, first, second,
-                                                QStringLiteral("000"))
+                                                100)
+                         .replace(QStringLiteral("100"), QStringLiteral("000"))
                   << frmCMatch2::resultSentence(rules::ResultKind::SecondSideWins, first, second,
-                                                QStringLiteral("10"))
-                  << frmCMatch2::resultSentence(rules::ResultKind::Tie, first, second, QString());
+                                                10)
+                  << frmCMatch2::resultSentence(rules::ResultKind::Tie, first, second, 0);
     }
     return sentences;
 }

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "script_faces.h"
+
 namespace screens {
 
 namespace {
@@ -53,6 +55,13 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize) : QWidget(nullptr
     (void)installed;
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
+}
+
+void ScreenWindow::layOut() {
+    // The face comes first: a change of the window's font places the controls afresh,
+    // which only makes sense once they are all there.
+    followScriptFaces(this);
+    textFit_.apply();
 }
 
 namespace {

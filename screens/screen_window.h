@@ -22,8 +22,9 @@ public:
     virtual void Form_Load() {}
 
     // Places the controls for the desktop's font and the layout direction, so that
-    // every text shows whole (see TextFit). The slot runs it once the window is built.
-    void layOut() { textFit_.apply(); }
+    // every text shows whole (see TextFit), in the language's face for its script (see
+    // script_faces.h). The slot runs it once the window is built.
+    void layOut();
     const TextFit& textFit() const { return textFit_; }
 
     // Set by the slot that owns the window: called when the window closes, after its

@@ -6,7 +6,6 @@
 #include "innings_screens.h"
 #include "result_screen.h"
 #include "setup_screen.h"
-#include "translations.h"
 #include "visible_focus.h"
 
 namespace screens {
@@ -17,7 +16,6 @@ Screens::Screens(runtime::RandomSource& source)
       chase([this] { return new frmCMatch2(*this); }),
       result([this] { return new frmCResult(*this); }),
       draws(source) {
-    runtime::useDesktopLanguage();
     // Before any window is built, so that every one shows where the focus is.
     VisibleFocusStyle::install();
 }

@@ -19,6 +19,7 @@
 #include "screens.h"
 #include "scripted_draws.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 // The offscreen platform warns at every raise of a window; that says nothing about the
 // game, so it is passed over and every other message goes on to QtTest.
@@ -49,6 +50,8 @@ public:
                                                                     const QString& text) {
             announcements << (window ? window->objectName() : QStringLiteral("none")) + ": " + text;
         });
+        // As start-up does, unless the test chose a language already.
+        runtime::useDesktopLanguage();
         screens.start();
     }
     ~Game() {

@@ -4,7 +4,8 @@
 // The game with its real message box, its real announcer and its real end of program,
 // playing a short script named on the command line, so that a test can watch how the
 // process ends. Every message box is answered with OK; every close of a game window is
-// logged. The script "windows" says how each window came up on the window system. The
+// logged. The script "windows" says how each window came up on the window system, and
+// "language" which language the game speaks and which way its windows read. The
 // script "by-keys" plays nothing itself: a player (or a test at the
 // keyboard) plays, every over scoring 1 with no event.
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "screens.h"
 #include "scripted_draws.h"
 #include "setup_screen.h"
+#include "translations.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ int main(int argc, char* argv[]) {
 
     ScriptedDraws draws;  // every over: fewest runs, no event
     draws.queue.assign(10000, 0.0f);
+    runtime::useDesktopLanguage();  // as start-up does
     screens::Screens game(draws);
     game.start();
 
@@ -105,6 +108,13 @@ int main(int argc, char* argv[]) {
             report(&game.firstInnings.use());
             pressNextBall(game, 10);  // five overs a side, a tie on the overs
             report(&game.result.use());
+            setup.close();
+        } else if (script == "language") {
+            screens::frmCMatch& first = game.firstInnings.use();
+            std::printf(
+                "%s, %s: %s\n", qPrintable(runtime::languageInUse()),
+                first.layoutDirection() == Qt::RightToLeft ? "right to left" : "left to right",
+                qPrintable(first.windowTitle()));
             setup.close();
         } else if (script == "figure-not-a-number") {
             game.firstInnings.use().lblS->setText(QStringLiteral("x"));

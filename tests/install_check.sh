@@ -65,9 +65,10 @@ check_tree "$scratch/root/usr"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q "qt6-wayland" <<<"$recommends"
 grep -q "fonts-noto-core" <<<"$recommends" || { echo "the package recommends no faces for the translations"; exit 1; }
-# The translations are inside the packaged program, not beside it: its --help in Hindi.
-[ "$(LANGUAGE=hi "$scratch/root/usr/games/quillaby" --help)" != \
-  "$(LANGUAGE=en "$scratch/root/usr/games/quillaby" --help)" ] ||
+# The translations are inside the packaged program, not beside it: its --help in Hindi
+# (under a locale other than C, where LANGUAGE counts).
+[ "$(LC_ALL=C.UTF-8 LANGUAGE=hi "$scratch/root/usr/games/quillaby" --help)" != \
+  "$(LC_ALL=C.UTF-8 LANGUAGE=en "$scratch/root/usr/games/quillaby" --help)" ] ||
     { echo "the packaged program has no Hindi translation"; exit 1; }
 
 # Debian's own checker, at its most exacting: no error and no warning.

@@ -10,11 +10,16 @@ Usage: translation_check.py LUPDATE SOURCE_DIR
 - no entry is unfinished, obsolete or vanished, and no plural form is empty;
 - each translation keeps every placeholder of its source (%1 to %9 and %n), each once;
 - each access key of the source ("&Start") is kept with its letter, as "&S" or "(&S)",
-  and a translation adds no access key of its own.
+  and a translation adds no access key of its own;
+- figures stay Western digits (0 to 9), as the board shows them, and the game's name
+  "Quillaby" stays as it is;
+- every file is a language the game is built with (QUILLABY_LANGUAGES in
+  screens/CMakeLists.txt), each of which has its file and its glossary of cricket words.
 Prints one line per fault and fails, or one line saying all is well.
 """
 import pathlib
 import re
+import unicodedata
 import shutil
 import subprocess
 import sys
@@ -74,6 +79,30 @@ def message_faults(ts):
                                   f"{ACCESS_KEY.findall(form)} in \"{form}\"")
                 if source.endswith(" ") != form.endswith(" "):
                     faults.append(f"{where}: the trailing space is not kept in \"{form}\"")
+                digits = [c for c in form if unicodedata.category(c) == "Nd" and not "0" <= c <= "9"]
+                if digits:
+                    faults.append(f"{where}: digits other than 0 to 9 ({''.join(digits)}) "
+                                  f"in \"{form}\"")
+                if source.count("Quillaby") != form.count("Quillaby"):
+                    faults.append(f"{where}: the game's name Quillaby is not kept in \"{form}\"")
+    return faults
+
+
+def language_faults(source_dir, files):
+    """Files, glossaries and the build's list of languages agree."""
+    cmake = (source_dir / "screens" / "CMakeLists.txt").read_text(encoding="utf-8")
+    listed = re.search(r"set\(QUILLABY_LANGUAGES ([a-z ]+) CACHE", cmake)
+    if not listed:
+        return ["screens/CMakeLists.txt: no QUILLABY_LANGUAGES list"]
+    built = listed.group(1).split()
+    translated = [ts.stem.split("_", 1)[1] for ts in files if ts.stem != "quillaby_en"]
+    faults = [f"quillaby_{code}.ts is not in QUILLABY_LANGUAGES"
+              for code in translated if code not in built]
+    for code in built:
+        if code not in translated:
+            faults.append(f"QUILLABY_LANGUAGES lists {code}, which has no quillaby_{code}.ts")
+        if not (source_dir / "translations" / f"glossary-{code}.md").is_file():
+            faults.append(f"{code} has no glossary-{code}.md")
     return faults
 
 
@@ -83,7 +112,7 @@ def main():
     if not files:
         print("translation check: no translation files found")
         return 1
-    faults = lupdate_changes(lupdate, source_dir)
+    faults = lupdate_changes(lupdate, source_dir) + language_faults(source_dir, files)
     for ts in files:
         faults += message_faults(ts)
     for fault in faults:

@@ -49,6 +49,8 @@ private slots:
     void cleanupTestCase();
     void commandLine_data();
     void commandLine();
+    void desktopLanguage_data();
+    void desktopLanguage();
     void withoutADisplay_data();
     void withoutADisplay();
     void nativeOnWayland();
@@ -185,6 +187,75 @@ void Program::commandLine() {
         }
         QCOMPARE(QString::fromLocal8Bit(game.readAllStandardError()), errors);
     }
+}
+
+// clang-format off
+void Program::desktopLanguage_data() {
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("helpStart");
+    const QString english = QStringLiteral("Usage: quillaby [OPTION]...");
+    const QString hindi = QStringLiteral("उपयोग: quillaby");
+    const QString hindiRuns = QStringLiteral("hi, left to right: Quillaby - भारत की पारी");
+    // The first language the game has, of those LANGUAGE lists, in its own direction.
+    QTest::newRow("LANGUAGE=fr:hi") << QStringList{"LANG=C.UTF-8", "LANGUAGE=fr:hi"}
+                                    << hindiRuns << hindi;
+    QTest::newRow("LANGUAGE=ar:hi, not mirrored") << QStringList{"LANG=C.UTF-8", "LANGUAGE=ar:hi"}
+                                                  << hindiRuns << hindi;
+    QTest::newRow("LANGUAGE=xx:ur, mirrored")
+        << QStringList{"LANG=C.UTF-8", "LANGUAGE=xx:ur"}
+        << QStringLiteral("ur, right to left: Quillaby - بھارت کی اننگز")
+        << QStringLiteral("استعمال: quillaby");
+    QTest::newRow("LANGUAGE=en:hi") << QStringList{"LANG=C.UTF-8", "LANGUAGE=en:hi"}
+        << QStringLiteral("en, left to right: Quillaby - India's Innings") << english;
+    QTest::newRow("LANG alone") << QStringList{"LANG=hi_IN.UTF-8"} << hindiRuns << hindi;
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=ur_PK.UTF-8", "LC_ALL=hi_IN.UTF-8"}
+                                      << hindiRuns << hindi;
+    // Under the C locale, as gettext reads it, LANGUAGE does not count.
+    const QString englishRuns = QStringLiteral("en, left to right: Quillaby - India's Innings");
+    QTest::newRow("LC_ALL=C LANGUAGE=hi") << QStringList{"LC_ALL=C", "LANGUAGE=hi"}
+                                          << englishRuns << english;
+    QTest::newRow("LC_ALL=C over LANG") << QStringList{"LC_ALL=C", "LANG=hi_IN.UTF-8", "LANGUAGE=hi"}
+                                        << englishRuns << english;
+    QTest::newRow("LANG=POSIX LANGUAGE=hi") << QStringList{"LANG=POSIX", "LANGUAGE=hi"}
+                                            << englishRuns << english;
+    QTest::newRow("LC_MESSAGES=C LANGUAGE=ur")
+        << QStringList{"LC_MESSAGES=C", "LANG=hi_IN.UTF-8", "LANGUAGE=ur"} << englishRuns << english;
+    QTest::newRow("no locale set, LANGUAGE=hi") << QStringList{"LANGUAGE=hi"} << englishRuns
+                                                << english;
+    QTest::newRow("LC_ALL=C.UTF-8 LANGUAGE=hi") << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=hi"}
+                                                << hindiRuns << hindi;
+}
+// clang-format on
+
+// The language the game speaks, chosen at start-up from the desktop's locale variables:
+// in the windows (with their direction) and in --help.
+void Program::desktopLanguage() {
+    QFETCH(QStringList, locale);
+    QFETCH(QString, spoken);
+    QFETCH(QString, helpStart);
+    QProcessEnvironment env = desktop({"QT_QPA_PLATFORM=offscreen"});
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    for (const QString& variable : locale) {
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    }
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(QUILLABY_PROBE), {"language"});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString said = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(said.section('\n', 0, 0), spoken);
+
+    QProcess help;
+    help.setProcessEnvironment(env);
+    help.start(QStringLiteral(QUILLABY_BINARY), {"--help"});
+    QVERIFY(help.waitForFinished(20000));
+    QCOMPARE(help.exitCode(), 0);
+    const QString printed = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY2(printed.startsWith(helpStart), qPrintable(printed));
 }
 
 // clang-format off

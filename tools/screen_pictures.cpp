@@ -3,8 +3,10 @@
 
 // Renders every screen, in the states a player sees, to PNG files through the real
 // widgets, offscreen. Usage: screen_pictures DIR [RATIO [LANGUAGE]]; RATIO 2 renders
-// for a high-DPI screen (file names then end in @2x); with a LANGUAGE (hi, bn, ur, ta)
-// only the chase is rendered, in that language, as chase-LANGUAGE. Usage
+// for a high-DPI screen (file names then end in @2x); with a LANGUAGE (hi, ur, te, ...)
+// only the chase is rendered, in that language, as chase-LANGUAGE; "qt-face" after it
+// draws the language in the face Qt picks for its script rather than its readers' own
+// (Nastaliq for Urdu), as chase-LANGUAGE-qt-face. Usage
 // screen_pictures DIR RATIO POINTSpt renders the setup and the first innings with the
 // desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt.
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "message_box.h"
 #include "result_screen.h"
 #include "screens.h"
+#include "script_faces.h"
 #include "setup_screen.h"
 #include "translations.h"
 
@@ -52,7 +55,7 @@ bool save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fputs("usage: screen_pictures DIR [RATIO [LANGUAGE]]\n", stderr);
+        std::fputs("usage: screen_pictures DIR [RATIO [LANGUAGE [qt-face]] | POINTSpt]\n", stderr);
         return 2;
     }
     const QByteArray ratio = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
@@ -66,7 +69,11 @@ int main(int argc, char* argv[]) {
     const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const bool desktopFont = option.endsWith(QLatin1String("pt"));
     const QString language = desktopFont ? QString() : option;
-    if (!language.isEmpty() && !runtime::useLanguage(QLocale(language))) {
+    const bool qtFace = argc > 4 && qstrcmp(argv[4], "qt-face") == 0;
+    screens::askForScriptFaces(!qtFace);
+    // English unless a language is asked for, whatever the desktop speaks.
+    if (!runtime::useLanguage(QLocale(language.isEmpty() ? QStringLiteral("en") : language)) &&
+        !language.isEmpty()) {
         std::fprintf(stderr, "screen_pictures: no translation for %s\n", argv[3]);
         return 2;
     }
@@ -76,7 +83,8 @@ int main(int argc, char* argv[]) {
         QApplication::setFont(font);
     }
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
-    const QString named = option.isEmpty() ? QString() : "-" + option;
+    const QString named =
+        (option.isEmpty() ? QString() : "-" + option) + (qtFace ? "-qt-face" : QString());
     auto path = [&](const char* name) { return dir + "/" + name + named + suffix; };
     // In another language, the chase alone; at another font size, the setup and the
     // first innings.

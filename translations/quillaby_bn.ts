@@ -147,26 +147,26 @@ A limited-overs cricket match, one over per press.
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ওভার শেষে বিনা উইকেটে %1 রান, রানরেট %2।</numerusform>
+            <numerusform>%n ওভার শেষে বিনা উইকেটে %1 রান, রানরেট %2।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ওভার শেষে %2 উইকেটে %1 রান, রানরেট %3।</numerusform>
+            <numerusform>%n ওভার শেষে %2 উইকেটে %1 রান, রানরেট %3।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ওভার শেষে বিনা উইকেটে %2 রান, রানরেট %3।</numerusform>
+            <numerusform>%1: %n ওভার শেষে বিনা উইকেটে %2 রান, রানরেট %3।</numerusform>
         </translation>
     </message>
 </context>
@@ -292,37 +292,43 @@ A limited-overs cricket match, one over per press.
         <translation>আপনি জিতেছেন। ম্যাচ শেষ!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 %2কে %3 উইকেটে হারিয়েছে। </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1 বনাম %2 ম্যাচ টাই হয়েছে। </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 %2কে %3 রানে হারিয়েছে। </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;উইকেটে হারিয়েছে। </numerusform>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;উইকেটে হারিয়েছে। </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>
+            <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
+            <numerusform>%1 করেছে %2 রান; %n ওভারে %3 দলের দরকার %4 রান।</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 দলের ইনিংস। আগ্রাসনের স্তর %2, সর্বোচ্চ %3।</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 করেছে %2 রান।</translation>
     </message>
 </context>
 <context>

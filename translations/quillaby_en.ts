@@ -75,5 +75,21 @@
             <numerusform>%1 made %2; %3 need %4 from %n overs.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 defeated %2 by %n wickets. </numerusform>
+            <numerusform>%1 defeated %2 by %n wickets. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 defeated %2 by %n runs. </numerusform>
+            <numerusform>%1 defeated %2 by %n runs. </numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

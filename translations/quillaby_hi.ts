@@ -25,7 +25,7 @@ A limited-overs cricket match, one over per press.
         <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
 </source>
         <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
-        <translation>Qt के विकल्प भी चलते हैं, जैसे -platform NAME (wayland, xcb) और -style NAME।
+        <translation>Qt के विकल्प भी काम करते हैं, जैसे -platform NAME (wayland, xcb) और -style NAME।
 </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation>स्तर %1, कुल %2 में से</translation>
+        <translation>स्तर %1 (%2 में से)</translation>
     </message>
 </context>
 <context>
@@ -147,26 +147,26 @@ A limited-overs cricket match, one over per press.
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ओवर के बाद स्कोर बिना विकेट खोए %1 रन, रन रेट %2।</numerusform>
+            <numerusform>%n ओवर के बाद स्कोर बिना विकेट खोए %1 रन, रन रेट %2।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ओवर के बाद स्कोर %2 विकेट पर %1 रन, रन रेट %3।</numerusform>
+            <numerusform>%n ओवर के बाद स्कोर %2 विकेट पर %1 रन, रन रेट %3।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ओवर के बाद बिना विकेट खोए %2 रन, रन रेट %3।</numerusform>
+            <numerusform>%1: %n ओवर के बाद बिना विकेट खोए %2 रन, रन रेट %3।</numerusform>
         </translation>
     </message>
 </context>
@@ -292,37 +292,43 @@ A limited-overs cricket match, one over per press.
         <translation>आप जीत गए। मैच समाप्त!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 ने %2 को %3 विकेट से हराया। </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1 और %2 का मैच टाई रहा। </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 ने %2 को %3 रन से हराया। </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ने %2 को %n&#xa0;विकेट से हराया। </numerusform>
+            <numerusform>%1 ने %2 को %n&#xa0;विकेट से हराया। </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ने %2 को %n&#xa0;रन से हराया। </numerusform>
+            <numerusform>%1 ने %2 को %n&#xa0;रन से हराया। </numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ने %2 रन बनाए; %3 को %n ओवर में %4 रन चाहिए।</numerusform>
+            <numerusform>%1 ने %2 रन बनाए; %3 को %n ओवर में %4 रन चाहिए।</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की पारी। आक्रामकता स्तर %2 (%3 में से)।</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने %2 रन बनाए।</translation>
     </message>
 </context>
 <context>

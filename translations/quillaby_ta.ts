@@ -69,7 +69,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>நிலை 1 இல் ஓவருக்கு 1 முதல் 3 ரன்கள், நிலை 2 இல் 3 முதல் 6, நிலை 3 இல் 6 முதல் 11. நிலை உயர உயர, ஓவர் விக்கெட், நோ பால் அல்லது வைடில் முடியும் வாய்ப்பும் கூடும்.</translation>
+        <translation>நிலை 1 இல் ஓவருக்கு 1 முதல் 3 ரன், நிலை 2 இல் 3 முதல் 6, நிலை 3 இல் 6 முதல் 11. நிலை உயர உயர, ஓவர் விக்கெட், நோ பால் அல்லது வைடில் முடியும் வாய்ப்பும் கூடும்.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
@@ -134,7 +134,7 @@ A limited-overs cricket match, one over per press.
         <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
         <translation>
             <numerusform>%n ரன்.</numerusform>
-            <numerusform>%n ரன்கள்.</numerusform>
+            <numerusform>%n ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -149,26 +149,26 @@ A limited-overs cricket match, one over per press.
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ஓவரில் விக்கெட் இழப்பின்றி %1 ரன், ஓவருக்கு %2 ரன்.</numerusform>
+            <numerusform>%n ஓவர்களில் விக்கெட் இழப்பின்றி %1 ரன், ஓவருக்கு %2 ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ஓவரில் %2 விக்கெட் இழப்புக்கு %1 ரன், ஓவருக்கு %3 ரன்.</numerusform>
+            <numerusform>%n ஓவர்களில் %2 விக்கெட் இழப்புக்கு %1 ரன், ஓவருக்கு %3 ரன்.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n ஓவரில் விக்கெட் இழப்பின்றி %2 ரன், ஓவருக்கு %3 ரன்.</numerusform>
+            <numerusform>%1: %n ஓவர்களில் விக்கெட் இழப்பின்றி %2 ரன், ஓவருக்கு %3 ரன்.</numerusform>
         </translation>
     </message>
 </context>
@@ -294,37 +294,43 @@ A limited-overs cricket match, one over per press.
         <translation>நீங்கள் வென்றீர்கள். போட்டி முடிந்தது!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 அணி %3 விக்கெட் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1, %2 அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 அணி %3 ரன் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 அணி %n&#xa0;விக்கெட் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </numerusform>
+            <numerusform>%1 அணி %n&#xa0;விக்கெட் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 அணி %n&#xa0;ரன் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </numerusform>
+            <numerusform>%1 அணி %n&#xa0;ரன் வித்தியாசத்தில் %2 அணியை வீழ்த்தியது. </numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 அணி %2 ரன் எடுத்தது; %3 அணிக்கு %n ஓவரில் %4 ரன் தேவை.</numerusform>
+            <numerusform>%1 அணி %2 ரன் எடுத்தது; %3 அணிக்கு %n ஓவர்களில் %4 ரன் தேவை.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணியின் இன்னிங்ஸ். அதிரடி நிலை %2, அதிகபட்சம் %3.</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 அணி %2 ரன் எடுத்தது.</translation>
     </message>
 </context>
 <context>

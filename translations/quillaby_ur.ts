@@ -25,7 +25,7 @@ A limited-overs cricket match, one over per press.
         <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
 </source>
         <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
-        <translation>Qt کے آپشن بھی چلتے ہیں، جیسے -platform NAME (wayland, xcb) اور -style NAME۔
+        <translation>Qt کے آپشن بھی کام کرتے ہیں، جیسے -platform NAME (wayland, xcb) اور -style NAME۔
 </translation>
     </message>
     <message>
@@ -132,41 +132,41 @@ A limited-overs cricket match, one over per press.
         <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
         <translation>
             <numerusform>%n رن۔</numerusform>
-            <numerusform>%n رن۔</numerusform>
+            <numerusform>%n رنز۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: %n اوور کے بعد %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
-            <numerusform>%1: %n اوور کے بعد %3 وکٹ پر %2 رن، رن ریٹ %4۔</numerusform>
+            <numerusform>%1: %n اوور کے بعد %3 وکٹ کے نقصان پر %2 رن، رن ریٹ %4۔</numerusform>
+            <numerusform>%1: %n اوورز کے بعد %3 وکٹ کے نقصان پر %2 رن، رن ریٹ %4۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for 0 after %n over(s), %2 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اوور کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n اوور کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%1: %n اوورز کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
 </context>
@@ -252,7 +252,7 @@ A limited-overs cricket match, one over per press.
         <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
         <translation>
             <numerusform>%n اوور</numerusform>
-            <numerusform>%n اوور</numerusform>
+            <numerusform>%n اوورز</numerusform>
         </translation>
     </message>
 </context>
@@ -273,7 +273,7 @@ A limited-overs cricket match, one over per press.
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>%n اوور میں %1 رن درکار۔</numerusform>
-            <numerusform>%n اوور میں %1 رن درکار۔</numerusform>
+            <numerusform>%n اوورز میں %1 رن درکار۔</numerusform>
         </translation>
     </message>
     <message>
@@ -292,37 +292,43 @@ A limited-overs cricket match, one over per press.
         <translation>آپ جیت گئے۔ میچ ختم!</translation>
     </message>
     <message>
-        <source>%1 defeated %2 by %3 wickets. </source>
-        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %3 the wickets the chase had in hand. Keep the space at the end.</extracomment>
-        <translation>%1 نے %2 کو %3 وکٹ سے شکست دے دی۔ </translation>
-    </message>
-    <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
         <translation>%1 اور %2 کا میچ ٹائی ہو گیا۔ </translation>
     </message>
-    <message>
-        <source>%1 defeated %2 by %3 runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %3 the runs it was short by. Keep the space at the end.</extracomment>
-        <translation>%1 نے %2 کو %3 رن سے شکست دے دی۔ </translation>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 نے %2 کو %n&#xa0;وکٹ سے شکست دے دی۔ </numerusform>
+            <numerusform>%1 نے %2 کو %n&#xa0;وکٹوں سے شکست دے دی۔ </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 نے %2 کو %n&#xa0;رن سے شکست دے دی۔ </numerusform>
+            <numerusform>%1 نے %2 کو %n&#xa0;رنز سے شکست دے دی۔ </numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوور میں %4 رن درکار۔</numerusform>
+            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوورز میں %4 رن درکار۔</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی اننگز۔ جارحیت کا درجہ %2 از %3۔</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نے %2 رن بنائے۔</translation>
     </message>
 </context>
 <context>
@@ -335,7 +341,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Quillaby - Match Results</source>
         <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
-        <translation>Quillaby - میچ کے نتائج</translation>
+        <translation>Quillaby - میچ کا نتیجہ</translation>
     </message>
 </context>
 </TS>

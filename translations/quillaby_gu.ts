@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gu">
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: quillaby [OPTION]...
+A limited-overs cricket match, one over per press.
+</source>
+        <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
+        <translation>ઉપયોગ: quillaby [વિકલ્પ]...
+મર્યાદિત ઓવરની ક્રિકેટ મેચ, દરેક વાર દબાવવાથી એક ઓવર.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+  -v, --version    show the version and exit
+</source>
+        <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
+        <translation>  -h, --help       આ મદદ બતાવો અને બહાર નીકળો
+  -v, --version    આવૃત્તિ બતાવો અને બહાર નીકળો
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
+</source>
+        <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
+        <translation>Qt ના વિકલ્પો પણ કામ કરે છે, જેમ કે -platform NAME (wayland, xcb) અને -style NAME.
+</translation>
+    </message>
+    <message>
+        <source>Keys in an innings window, for a screen reader:
+  S                say the whole board: the total, wickets, overs and rate;
+                   in the chase also the target, runs needed and overs left
+  R                say the last announcement again
+</source>
+        <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
+        <translation>દાવની વિન્ડોમાં સ્ક્રીન રીડર માટે કી:
+  S                આખું સ્કોરબોર્ડ બોલો: કુલ સ્કોર, વિકેટ, ઓવર અને રન રેટ;
+                   પીછો કરતી વખતે લક્ષ્યાંક, જરૂરી રન અને બાકી ઓવર પણ
+  R                છેલ્લી જાહેરાત ફરી બોલો
+</translation>
+    </message>
+    <message>
+        <source>The game reads and writes no files. See quillaby(6) for how to play.
+</source>
+        <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
+        <translation>આ રમત કોઈ ફાઇલ વાંચતી નથી કે લખતી નથી. કેવી રીતે રમવું તે quillaby(6) માં જુઓ.
+</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::MessageBox</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the game&apos;s message boxes.</extracomment>
+        <translation>બરાબર</translation>
+    </message>
+</context>
+<context>
+    <name>screens::AggressionBar</name>
+    <message>
+        <source>Aggression</source>
+        <extracomment>The accessible name of the aggression bar on both innings windows.</extracomment>
+        <translation>આક્રમકતા</translation>
+    </message>
+    <message>
+        <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
+        <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
+        <translation>સ્તર 1 પર દરેક ઓવરમાં 1 થી 3 રન, સ્તર 2 પર 3 થી 6, સ્તર 3 પર 6 થી 11. સ્તર જેટલું ઊંચું, ઓવર વિકેટ, નો બોલ કે વાઇડમાં પૂરી થવાની શક્યતા એટલી વધારે.</translation>
+    </message>
+    <message>
+        <source>level %1 of %2</source>
+        <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
+        <translation>સ્તર %1 (%2 માંથી)</translation>
+    </message>
+</context>
+<context>
+    <name>screens::InningsScreen</name>
+    <message>
+        <source>Runs This Over</source>
+        <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
+        <translation>આ ઓવરના રન</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <extracomment>Heading of the innings&apos; total runs on the scoreboard.</extracomment>
+        <translation>કુલ સ્કોર</translation>
+    </message>
+    <message>
+        <source>Total Overs</source>
+        <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
+        <translation>કુલ ઓવર</translation>
+    </message>
+    <message>
+        <source>R.P.O.</source>
+        <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
+        <translation>રન રેટ</translation>
+    </message>
+    <message>
+        <source>Wickets</source>
+        <extracomment>Heading of the wickets fallen on the scoreboard.</extracomment>
+        <translation>વિકેટ</translation>
+    </message>
+    <message>
+        <source>&amp;Next Ball</source>
+        <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>આગલો બોલ (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - %1&apos;s Innings</source>
+        <extracomment>The caption of an innings window; %1 is the batting side&apos;s name.</extracomment>
+        <translation>Quillaby - %1 ટીમનો દાવ</translation>
+    </message>
+    <message>
+        <source>Out!</source>
+        <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
+        <translation>આઉટ!</translation>
+    </message>
+    <message>
+        <source>No Ball!</source>
+        <extracomment>Shown in the over box when the over was a no ball (played again).</extracomment>
+        <translation>નો બોલ!</translation>
+    </message>
+    <message>
+        <source>Wide Ball!</source>
+        <extracomment>Shown in the over box when the over was a wide (played again).</extracomment>
+        <translation>વાઇડ બોલ!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s).</source>
+        <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
+        <translation>
+            <numerusform>%n રન.</numerusform>
+            <numerusform>%n રન.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
+        <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
+        <translation>
+            <numerusform>%1: %n ઓવર પછી %3 વિકેટે %2 રન, રન રેટ %4.</numerusform>
+            <numerusform>%1: %n ઓવર પછી %3 વિકેટે %2 રન, રન રેટ %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%n ઓવર પછી સ્કોર વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>%n ઓવર પછી સ્કોર %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: %n ઓવર પછી વિના વિકેટે %2 રન, રન રેટ %3.</numerusform>
+            <numerusform>%1: %n ઓવર પછી વિના વિકેટે %2 રન, રન રેટ %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMain</name>
+    <message>
+        <source>India</source>
+        <comment>a side in both team lists</comment>
+        <translation>ભારત</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>a side in both team lists</comment>
+        <translation>ઓસ્ટ્રેલિયા</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <comment>a side in both team lists</comment>
+        <translation>બાંગ્લાદેશ</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <comment>a side in both team lists</comment>
+        <translation>ન્યૂઝીલેન્ડ</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <comment>a side in both team lists</comment>
+        <translation>દક્ષિણ આફ્રિકા</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <comment>a side in both team lists</comment>
+        <translation>પાકિસ્તાન</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <comment>a side in both team lists</comment>
+        <translation>કેન્યા</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <comment>a side in both team lists</comment>
+        <translation>સ્કોટલેન્ડ</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <comment>a side in both team lists</comment>
+        <translation>ઝિમ્બાબ્વે</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <comment>a side in both team lists</comment>
+        <translation>ઇંગ્લેન્ડ</translation>
+    </message>
+    <message>
+        <source>West Indies</source>
+        <comment>a side in both team lists</comment>
+        <translation>વેસ્ટ ઇન્ડીઝ</translation>
+    </message>
+    <message>
+        <source>Team 1</source>
+        <extracomment>Label above the box of the side batting first.</extracomment>
+        <translation>ટીમ 1</translation>
+    </message>
+    <message>
+        <source>Team 2</source>
+        <extracomment>Label above the box of the side batting second.</extracomment>
+        <translation>ટીમ 2</translation>
+    </message>
+    <message>
+        <source>Overs</source>
+        <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
+        <translation>ઓવર</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts the match; keep the &amp; before the letter S (Alt+S), or add &quot;(&amp;S)&quot; after the text where the script has no S.</extracomment>
+        <translation>શરૂ કરો (&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n over(s)</source>
+        <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
+        <translation>
+            <numerusform>%n ઓવર</numerusform>
+            <numerusform>%n ઓવર</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMatch2</name>
+    <message>
+        <source>Batting first</source>
+        <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
+        <translation>પહેલાં બેટિંગ કરનાર ટીમ</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <extracomment>The accessible description of the target figure, top right of the chase.</extracomment>
+        <translation>લક્ષ્યાંક</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needed from %n over(s).</source>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <translation>
+            <numerusform>%n ઓવરમાં %1 રનની જરૂર.</numerusform>
+            <numerusform>%n ઓવરમાં %1 રનની જરૂર.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overs Completed. Innings Over!</source>
+        <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
+        <translation>ઓવર પૂરી થઈ. દાવ સમાપ્ત!</translation>
+    </message>
+    <message>
+        <source>All Out. Innings Over!</source>
+        <extracomment>Message box when the chase has lost its tenth wicket.</extracomment>
+        <translation>ઓલઆઉટ. દાવ સમાપ્ત!</translation>
+    </message>
+    <message>
+        <source>You won. Match Over!</source>
+        <extracomment>Message box when the chase has passed the target.</extracomment>
+        <translation>તમે જીતી ગયા. મેચ સમાપ્ત!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;વિકેટે હરાવ્યું. </numerusform>
+            <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;વિકેટે હરાવ્યું. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 tied the match. </source>
+        <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
+        <translation>%1 અને %2 વચ્ચેની મેચ ટાઈ થઈ. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;રનથી હરાવ્યું. </numerusform>
+            <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;રનથી હરાવ્યું. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation>
+            <numerusform>%1 ટીમે %2 રન બનાવ્યા; %3 ટીમને %n ઓવરમાં %4 રનની જરૂર.</numerusform>
+            <numerusform>%1 ટીમે %2 રન બનાવ્યા; %3 ટીમને %n ઓવરમાં %4 રનની જરૂર.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation>%1 ટીમનો દાવ. આક્રમકતા સ્તર %2 (%3 માંથી).</translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation>%1 ટીમે %2 રન બનાવ્યા.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCResult</name>
+    <message>
+        <source>&amp;New Match</source>
+        <extracomment>The button that goes back to the setup for the next match; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>નવી મેચ (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - Match Results</source>
+        <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
+        <translation>Quillaby - મેચનું પરિણામ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ml">
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: quillaby [OPTION]...
+A limited-overs cricket match, one over per press.
+</source>
+        <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
+        <translation>ഉപയോഗം: quillaby [ഓപ്ഷൻ]...
+പരിമിത ഓവർ ക്രിക്കറ്റ് മത്സരം, ഓരോ അമർത്തലിനും ഒരു ഓവർ.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+  -v, --version    show the version and exit
+</source>
+        <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
+        <translation>  -h, --help       ഈ സഹായം കാണിച്ച് പുറത്തുകടക്കുക
+  -v, --version    പതിപ്പ് കാണിച്ച് പുറത്തുകടക്കുക
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
+</source>
+        <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
+        <translation>Qt-യുടെ ഓപ്ഷനുകളും പ്രവർത്തിക്കും, ഉദാ. -platform NAME (wayland, xcb),
+-style NAME.
+</translation>
+    </message>
+    <message>
+        <source>Keys in an innings window, for a screen reader:
+  S                say the whole board: the total, wickets, overs and rate;
+                   in the chase also the target, runs needed and overs left
+  R                say the last announcement again
+</source>
+        <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
+        <translation>ഇന്നിങ്സ് വിൻഡോയിൽ സ്ക്രീൻ റീഡറിനുള്ള കീകൾ:
+  S                മുഴുവൻ സ്കോർബോർഡ് പറയുക: ആകെ സ്കോർ, വിക്കറ്റ്, ഓവർ,
+                   റൺറേറ്റ്; ചേസിൽ ലക്ഷ്യം, വേണ്ട റൺസ്, ശേഷിക്കുന്ന
+                   ഓവറുകൾ എന്നിവയും
+  R                അവസാന അറിയിപ്പ് വീണ്ടും പറയുക
+</translation>
+    </message>
+    <message>
+        <source>The game reads and writes no files. See quillaby(6) for how to play.
+</source>
+        <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
+        <translation>ഈ ഗെയിം ഒരു ഫയലും വായിക്കുകയോ എഴുതുകയോ ചെയ്യുന്നില്ല.
+കളിക്കേണ്ട വിധം quillaby(6) ൽ കാണുക.
+</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::MessageBox</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the game&apos;s message boxes.</extracomment>
+        <translation>ശരി</translation>
+    </message>
+</context>
+<context>
+    <name>screens::AggressionBar</name>
+    <message>
+        <source>Aggression</source>
+        <extracomment>The accessible name of the aggression bar on both innings windows.</extracomment>
+        <translation>ആക്രമണോത്സുകത</translation>
+    </message>
+    <message>
+        <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
+        <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
+        <translation>നില 1-ൽ ഓവറിൽ 1 മുതൽ 3 വരെ റൺസ്, നില 2-ൽ 3 മുതൽ 6, നില 3-ൽ 6 മുതൽ 11. നില കൂടുന്തോറും ഓവർ വിക്കറ്റിലോ നോ ബോളിലോ വൈഡിലോ അവസാനിക്കാനുള്ള സാധ്യതയും കൂടും.</translation>
+    </message>
+    <message>
+        <source>level %1 of %2</source>
+        <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
+        <translation>നില %1 (%2-ൽ)</translation>
+    </message>
+</context>
+<context>
+    <name>screens::InningsScreen</name>
+    <message>
+        <source>Runs This Over</source>
+        <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
+        <translation>ഈ ഓവറിലെ റൺസ്</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <extracomment>Heading of the innings&apos; total runs on the scoreboard.</extracomment>
+        <translation>ആകെ സ്കോർ</translation>
+    </message>
+    <message>
+        <source>Total Overs</source>
+        <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
+        <translation>ആകെ ഓവർ</translation>
+    </message>
+    <message>
+        <source>R.P.O.</source>
+        <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
+        <translation>റൺറേറ്റ്</translation>
+    </message>
+    <message>
+        <source>Wickets</source>
+        <extracomment>Heading of the wickets fallen on the scoreboard.</extracomment>
+        <translation>വിക്കറ്റ്</translation>
+    </message>
+    <message>
+        <source>&amp;Next Ball</source>
+        <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>അടുത്ത പന്ത് (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - %1&apos;s Innings</source>
+        <extracomment>The caption of an innings window; %1 is the batting side&apos;s name.</extracomment>
+        <translation>Quillaby - %1 ടീമിന്റെ ഇന്നിങ്സ്</translation>
+    </message>
+    <message>
+        <source>Out!</source>
+        <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
+        <translation>ഔട്ട്!</translation>
+    </message>
+    <message>
+        <source>No Ball!</source>
+        <extracomment>Shown in the over box when the over was a no ball (played again).</extracomment>
+        <translation>നോ ബോൾ!</translation>
+    </message>
+    <message>
+        <source>Wide Ball!</source>
+        <extracomment>Shown in the over box when the over was a wide (played again).</extracomment>
+        <translation>വൈഡ് ബോൾ!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s).</source>
+        <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
+        <translation>
+            <numerusform>%n റൺ.</numerusform>
+            <numerusform>%n റൺസ്.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
+        <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
+        <translation>
+            <numerusform>%1: %n ഓവറിൽ %3 വിക്കറ്റിന് %2 റൺസ്, റൺറേറ്റ് %4.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ %3 വിക്കറ്റിന് %2 റൺസ്, റൺറേറ്റ് %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %1 റൺസ്, റൺറേറ്റ് %2.</numerusform>
+            <numerusform>%n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %1 റൺസ്, റൺറേറ്റ് %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>%n ഓവറിൽ %2 വിക്കറ്റിന് %1 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%n ഓവറിൽ %2 വിക്കറ്റിന് %1 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: %n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %2 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %2 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMain</name>
+    <message>
+        <source>India</source>
+        <comment>a side in both team lists</comment>
+        <translation>ഇന്ത്യ</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>a side in both team lists</comment>
+        <translation>ഓസ്ട്രേലിയ</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <comment>a side in both team lists</comment>
+        <translation>ബംഗ്ലാദേശ്</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <comment>a side in both team lists</comment>
+        <translation>ന്യൂസിലൻഡ്</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <comment>a side in both team lists</comment>
+        <translation>ദക്ഷിണാഫ്രിക്ക</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <comment>a side in both team lists</comment>
+        <translation>പാകിസ്ഥാൻ</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <comment>a side in both team lists</comment>
+        <translation>കെനിയ</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <comment>a side in both team lists</comment>
+        <translation>സ്കോട്ട്ലൻഡ്</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <comment>a side in both team lists</comment>
+        <translation>സിംബാബ്‌വെ</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <comment>a side in both team lists</comment>
+        <translation>ഇംഗ്ലണ്ട്</translation>
+    </message>
+    <message>
+        <source>West Indies</source>
+        <comment>a side in both team lists</comment>
+        <translation>വെസ്റ്റിൻഡീസ്</translation>
+    </message>
+    <message>
+        <source>Team 1</source>
+        <extracomment>Label above the box of the side batting first.</extracomment>
+        <translation>ടീം 1</translation>
+    </message>
+    <message>
+        <source>Team 2</source>
+        <extracomment>Label above the box of the side batting second.</extracomment>
+        <translation>ടീം 2</translation>
+    </message>
+    <message>
+        <source>Overs</source>
+        <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
+        <translation>ഓവർ</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts the match; keep the &amp; before the letter S (Alt+S), or add &quot;(&amp;S)&quot; after the text where the script has no S.</extracomment>
+        <translation>തുടങ്ങുക (&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n over(s)</source>
+        <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
+        <translation>
+            <numerusform>%n ഓവർ</numerusform>
+            <numerusform>%n ഓവർ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMatch2</name>
+    <message>
+        <source>Batting first</source>
+        <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
+        <translation>ആദ്യം ബാറ്റ് ചെയ്ത ടീം</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <extracomment>The accessible description of the target figure, top right of the chase.</extracomment>
+        <translation>ലക്ഷ്യം</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needed from %n over(s).</source>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <translation>
+            <numerusform>%n ഓവറിൽ %1 റൺസ് വേണം.</numerusform>
+            <numerusform>%n ഓവറിൽ %1 റൺസ് വേണം.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overs Completed. Innings Over!</source>
+        <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
+        <translation>ഓവറുകൾ പൂർത്തിയായി. ഇന്നിങ്സ് അവസാനിച്ചു!</translation>
+    </message>
+    <message>
+        <source>All Out. Innings Over!</source>
+        <extracomment>Message box when the chase has lost its tenth wicket.</extracomment>
+        <translation>ഓൾഔട്ട്. ഇന്നിങ്സ് അവസാനിച്ചു!</translation>
+    </message>
+    <message>
+        <source>You won. Match Over!</source>
+        <extracomment>Message box when the chase has passed the target.</extracomment>
+        <translation>നിങ്ങൾ ജയിച്ചു. മത്സരം അവസാനിച്ചു!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ടീം %n&#xa0;വിക്കറ്റിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>
+            <numerusform>%1 ടീം %n&#xa0;വിക്കറ്റിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 tied the match. </source>
+        <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
+        <translation>%1, %2 ടീമുകൾ തമ്മിലുള്ള മത്സരം ടൈ ആയി. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 ടീം %n&#xa0;റണ്ണിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>
+            <numerusform>%1 ടീം %n&#xa0;റൺസിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation>
+            <numerusform>%1 ടീം %2 റൺസ് നേടി; %3 ടീമിന് %n ഓവറിൽ %4 റൺസ് വേണം.</numerusform>
+            <numerusform>%1 ടീം %2 റൺസ് നേടി; %3 ടീമിന് %n ഓവറിൽ %4 റൺസ് വേണം.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation>%1 ടീമിന്റെ ഇന്നിങ്സ്. ആക്രമണോത്സുകതയുടെ നില %2 (%3-ൽ).</translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation>%1 ടീം %2 റൺസ് നേടി.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCResult</name>
+    <message>
+        <source>&amp;New Match</source>
+        <extracomment>The button that goes back to the setup for the next match; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>പുതിയ മത്സരം (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - Match Results</source>
+        <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
+        <translation>Quillaby - മത്സരഫലം</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,349 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="te">
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Usage: quillaby [OPTION]...
+A limited-overs cricket match, one over per press.
+</source>
+        <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
+        <translation>వాడుక: quillaby [ఎంపిక]...
+పరిమిత ఓవర్ల క్రికెట్ మ్యాచ్, ఒక్కో నొక్కుకు ఒక ఓవర్.
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help       show this help and exit
+  -v, --version    show the version and exit
+</source>
+        <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
+        <translation>  -h, --help       ఈ సహాయాన్ని చూపించి నిష్క్రమించు
+  -v, --version    వెర్షన్ చూపించి నిష్క్రమించు
+</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options work too, such as -platform NAME (wayland, xcb) and -style NAME.
+</source>
+        <extracomment>--help, on the toolkit&apos;s own options; keep the options and NAME as they are.</extracomment>
+        <translation>Qt ఎంపికలు కూడా పనిచేస్తాయి, ఉదాహరణకు -platform NAME (wayland, xcb),
+-style NAME.
+</translation>
+    </message>
+    <message>
+        <source>Keys in an innings window, for a screen reader:
+  S                say the whole board: the total, wickets, overs and rate;
+                   in the chase also the target, runs needed and overs left
+  R                say the last announcement again
+</source>
+        <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
+        <translation>ఇన్నింగ్స్ విండోలో స్క్రీన్ రీడర్ కోసం కీలు:
+  S                మొత్తం స్కోరుబోర్డు చెబుతుంది: స్కోరు, వికెట్లు, ఓవర్లు,
+                   రన్ రేట్; ఛేదనలో లక్ష్యం, కావాల్సిన పరుగులు,
+                   మిగిలిన ఓవర్లు కూడా
+  R                చివరి ప్రకటనను మళ్లీ చెబుతుంది
+</translation>
+    </message>
+    <message>
+        <source>The game reads and writes no files. See quillaby(6) for how to play.
+</source>
+        <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
+        <translation>ఈ గేమ్ ఏ ఫైళ్లనూ చదవదు, రాయదు. ఎలా ఆడాలో quillaby(6) లో చూడండి.
+</translation>
+    </message>
+</context>
+<context>
+    <name>runtime::MessageBox</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the game&apos;s message boxes.</extracomment>
+        <translation>సరే</translation>
+    </message>
+</context>
+<context>
+    <name>screens::AggressionBar</name>
+    <message>
+        <source>Aggression</source>
+        <extracomment>The accessible name of the aggression bar on both innings windows.</extracomment>
+        <translation>దూకుడు</translation>
+    </message>
+    <message>
+        <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
+        <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
+        <translation>స్థాయి 1లో ఓవర్‌కు 1 నుంచి 3 పరుగులు, స్థాయి 2లో 3 నుంచి 6, స్థాయి 3లో 6 నుంచి 11. స్థాయి పెరిగేకొద్దీ ఓవర్ వికెట్, నో బాల్ లేదా వైడ్‌తో ముగిసే అవకాశం పెరుగుతుంది.</translation>
+    </message>
+    <message>
+        <source>level %1 of %2</source>
+        <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
+        <translation>స్థాయి %1 (%2లో)</translation>
+    </message>
+</context>
+<context>
+    <name>screens::InningsScreen</name>
+    <message>
+        <source>Runs This Over</source>
+        <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
+        <translation>ఈ ఓవర్ పరుగులు</translation>
+    </message>
+    <message>
+        <source>Total Score</source>
+        <extracomment>Heading of the innings&apos; total runs on the scoreboard.</extracomment>
+        <translation>మొత్తం స్కోరు</translation>
+    </message>
+    <message>
+        <source>Total Overs</source>
+        <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
+        <translation>మొత్తం ఓవర్లు</translation>
+    </message>
+    <message>
+        <source>R.P.O.</source>
+        <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
+        <translation>రన్ రేట్</translation>
+    </message>
+    <message>
+        <source>Wickets</source>
+        <extracomment>Heading of the wickets fallen on the scoreboard.</extracomment>
+        <translation>వికెట్లు</translation>
+    </message>
+    <message>
+        <source>&amp;Next Ball</source>
+        <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>తర్వాతి బంతి (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - %1&apos;s Innings</source>
+        <extracomment>The caption of an innings window; %1 is the batting side&apos;s name.</extracomment>
+        <translation>Quillaby - %1 ఇన్నింగ్స్</translation>
+    </message>
+    <message>
+        <source>Out!</source>
+        <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
+        <translation>ఔట్!</translation>
+    </message>
+    <message>
+        <source>No Ball!</source>
+        <extracomment>Shown in the over box when the over was a no ball (played again).</extracomment>
+        <translation>నో బాల్!</translation>
+    </message>
+    <message>
+        <source>Wide Ball!</source>
+        <extracomment>Shown in the over box when the over was a wide (played again).</extracomment>
+        <translation>వైడ్ బాల్!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s).</source>
+        <extracomment>Said after an over that brought runs and no event; %n is the runs.</extracomment>
+        <translation>
+            <numerusform>%n పరుగు.</numerusform>
+            <numerusform>%n పరుగులు.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
+        <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
+        <translation>
+            <numerusform>%1: %n ఓవర్ తర్వాత %3 వికెట్ల నష్టానికి %2 పరుగులు, రన్ రేట్ %4.</numerusform>
+            <numerusform>%1: %n ఓవర్ల తర్వాత %3 వికెట్ల నష్టానికి %2 పరుగులు, రన్ రేట్ %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for 0 after %n over(s), %2 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%n ఓవర్ తర్వాత స్కోరు వికెట్ నష్టపోకుండా %1 పరుగులు, రన్ రేట్ %2.</numerusform>
+            <numerusform>%n ఓవర్ల తర్వాత స్కోరు వికెట్ నష్టపోకుండా %1 పరుగులు, రన్ రేట్ %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 after %n over(s), %3 an over.</source>
+        <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
+        <translation>
+            <numerusform>%n ఓవర్ తర్వాత స్కోరు %2 వికెట్ల నష్టానికి %1 పరుగులు, రన్ రేట్ %3.</numerusform>
+            <numerusform>%n ఓవర్ల తర్వాత స్కోరు %2 వికెట్ల నష్టానికి %1 పరుగులు, రన్ రేట్ %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 for 0 after %n over(s), %3 an over.</source>
+        <comment>no wickets down</comment>
+        <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
+        <translation>
+            <numerusform>%1: %n ఓవర్ తర్వాత వికెట్ నష్టపోకుండా %2 పరుగులు, రన్ రేట్ %3.</numerusform>
+            <numerusform>%1: %n ఓవర్ల తర్వాత వికెట్ నష్టపోకుండా %2 పరుగులు, రన్ రేట్ %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMain</name>
+    <message>
+        <source>India</source>
+        <comment>a side in both team lists</comment>
+        <translation>భారత్</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>a side in both team lists</comment>
+        <translation>ఆస్ట్రేలియా</translation>
+    </message>
+    <message>
+        <source>Bangladesh</source>
+        <comment>a side in both team lists</comment>
+        <translation>బంగ్లాదేశ్</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <comment>a side in both team lists</comment>
+        <translation>న్యూజిలాండ్</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <comment>a side in both team lists</comment>
+        <translation>దక్షిణాఫ్రికా</translation>
+    </message>
+    <message>
+        <source>Pakistan</source>
+        <comment>a side in both team lists</comment>
+        <translation>పాకిస్థాన్</translation>
+    </message>
+    <message>
+        <source>Kenya</source>
+        <comment>a side in both team lists</comment>
+        <translation>కెన్యా</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <comment>a side in both team lists</comment>
+        <translation>స్కాట్లాండ్</translation>
+    </message>
+    <message>
+        <source>Zimbabwe</source>
+        <comment>a side in both team lists</comment>
+        <translation>జింబాబ్వే</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <comment>a side in both team lists</comment>
+        <translation>ఇంగ్లాండ్</translation>
+    </message>
+    <message>
+        <source>West Indies</source>
+        <comment>a side in both team lists</comment>
+        <translation>వెస్టిండీస్</translation>
+    </message>
+    <message>
+        <source>Team 1</source>
+        <extracomment>Label above the box of the side batting first.</extracomment>
+        <translation>జట్టు 1</translation>
+    </message>
+    <message>
+        <source>Team 2</source>
+        <extracomment>Label above the box of the side batting second.</extracomment>
+        <translation>జట్టు 2</translation>
+    </message>
+    <message>
+        <source>Overs</source>
+        <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
+        <translation>ఓవర్లు</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <extracomment>The button that starts the match; keep the &amp; before the letter S (Alt+S), or add &quot;(&amp;S)&quot; after the text where the script has no S.</extracomment>
+        <translation>ప్రారంభించు (&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n over(s)</source>
+        <extracomment>Said when the overs per innings change; %n is the overs.</extracomment>
+        <translation>
+            <numerusform>%n ఓవర్</numerusform>
+            <numerusform>%n ఓవర్లు</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCMatch2</name>
+    <message>
+        <source>Batting first</source>
+        <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
+        <translation>మొదట బ్యాటింగ్ చేసిన జట్టు</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <extracomment>The accessible description of the target figure, top right of the chase.</extracomment>
+        <translation>లక్ష్యం</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needed from %n over(s).</source>
+        <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
+        <translation>
+            <numerusform>%n ఓవర్‌లో %1 పరుగులు కావాలి.</numerusform>
+            <numerusform>%n ఓవర్లలో %1 పరుగులు కావాలి.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overs Completed. Innings Over!</source>
+        <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
+        <translation>ఓవర్లు పూర్తయ్యాయి. ఇన్నింగ్స్ ముగిసింది!</translation>
+    </message>
+    <message>
+        <source>All Out. Innings Over!</source>
+        <extracomment>Message box when the chase has lost its tenth wicket.</extracomment>
+        <translation>ఆలౌట్. ఇన్నింగ్స్ ముగిసింది!</translation>
+    </message>
+    <message>
+        <source>You won. Match Over!</source>
+        <extracomment>Message box when the chase has passed the target.</extracomment>
+        <translation>మీరు గెలిచారు. మ్యాచ్ ముగిసింది!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n wickets. </source>
+        <extracomment>The result when the chase passed the target: %1 the chasing side, %2 the side batting first, %n the wickets the chase had in hand (1 to 10). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 జట్టు %n&#xa0;వికెట్ తేడాతో %2 జట్టుపై గెలిచింది. </numerusform>
+            <numerusform>%1 జట్టు %n&#xa0;వికెట్ల తేడాతో %2 జట్టుపై గెలిచింది. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 tied the match. </source>
+        <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
+        <translation>%1, %2 జట్ల మధ్య మ్యాచ్ టై అయింది. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 defeated %2 by %n runs. </source>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <translation>
+            <numerusform>%1 జట్టు %n&#xa0;పరుగు తేడాతో %2 జట్టుపై గెలిచింది. </numerusform>
+            <numerusform>%1 జట్టు %n&#xa0;పరుగుల తేడాతో %2 జట్టుపై గెలిచింది. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2; %3 need %4 from %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
+        <translation>
+            <numerusform>%1 జట్టు %2 పరుగులు చేసింది; %3 జట్టుకు %n ఓవర్‌లో %4 పరుగులు కావాలి.</numerusform>
+            <numerusform>%1 జట్టు %2 పరుగులు చేసింది; %3 జట్టుకు %n ఓవర్లలో %4 పరుగులు కావాలి.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&apos;s innings. Aggression level %2 of %3.</source>
+        <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
+        <translation>%1 జట్టు ఇన్నింగ్స్. దూకుడు స్థాయి %2 (%3లో).</translation>
+    </message>
+    <message>
+        <source>%1 made %2.</source>
+        <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
+        <translation>%1 జట్టు %2 పరుగులు చేసింది.</translation>
+    </message>
+</context>
+<context>
+    <name>screens::frmCResult</name>
+    <message>
+        <source>&amp;New Match</source>
+        <extracomment>The button that goes back to the setup for the next match; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
+        <translation>కొత్త మ్యాచ్ (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quillaby - Match Results</source>
+        <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
+        <translation>Quillaby - మ్యాచ్ ఫలితం</translation>
+    </message>
+</context>
+</TS>
