@@ -45,10 +45,13 @@ echo "default_driver=null" >"$HOME/.libao"
 
 # The language's region (for Orca's locale) and its keyboard layout, as setxkbmap
 # takes them: the player's own layout first, US second.
+variant=
 case $language in
-    en) region=US layout=(us) ;;
-    hi) region=IN layout=(-layout in,us) ;;
-    ur) region=PK layout=(-layout pk,us) ;;
+    en) region=US layout=us ;;
+    hi) region=IN layout=in,us ;;
+    ur) region=PK layout=pk,us ;;
+    te) region=IN layout=in,us variant=tel, ;;
+    sw) region=KE layout=ke,us ;;
     *) fail "no keyboard layout is known for the language \"$language\"" ;;
 esac
 
@@ -60,11 +63,11 @@ esac
 # and its text, one a line. begun.txt has every utterance that started (with its
 # voice and words a minute), for a person.
 #
-# The English run listens at Orca's default rate, where the times are measured; the
-# others at the brisker rate a practised listener sets (the module adds 50 to the
-# rate Orca asks for), which halves the time they take.
-rate_offset=50
-[ "$language" = en ] && [ -z "$desktop" ] && rate_offset=0
+# The times are measured at Orca's default rate. Between the timed presses the voice
+# speaks at the brisk rate a practised listener sets (the check writes 100 to the rate
+# file, which the voice adds to the rate Orca asks for): it cuts the run's time by half.
+rate_file="$scratch/rate"
+echo 100 >"$rate_file"
 heard="$scratch/heard.txt"
 voice="$scratch/voice"
 touch "$heard" "$scratch/begun.txt"
@@ -73,9 +76,11 @@ cat >"$voice" <<VOICE
 # Usage: voice LANGUAGE RATE, RATE from -100 to 100 as speech-dispatcher gives it,
 # turned into words a minute as speech-dispatcher's own espeak-ng module does.
 text=\$(tr '\\n' ' ')
-case \$2 in
-    -*) speed=\$((170 + 90 * \$2 / 100)) ;;
-    *) speed=\$((170 + 279 * \$2 / 100)) ;;
+rate=\$((\$2 + \$(cat "$rate_file")))
+[ "\$rate" -le 100 ] || rate=100
+case \$rate in
+    -*) speed=\$((170 + 90 * rate / 100)) ;;
+    *) speed=\$((170 + 279 * rate / 100)) ;;
 esac
 wav=\$(mktemp "$scratch/voice.XXXXXX")
 espeak-ng -v "\$1" -s "\$speed" -w "\$wav" -- "\$text" 2>>"$scratch/voice.err"
@@ -99,8 +104,8 @@ LanguageDefaultModule "$language" "voice"
 CONF
 cat >"$speechd/modules/voice.conf" <<CONF
 GenericExecuteSynth "printf '%s' \\'\$DATA\\' | $voice \$LANGUAGE \$RATE"
-GenericRateAdd $rate_offset
-GenericRateMultiply 1
+GenericRateAdd 0
+GenericRateMultiply 100
 GenericRateForceInteger 1
 GenericMaxChunkLength 2000
 AddVoice "$language" "MALE1" "voice"
@@ -143,9 +148,9 @@ done
 
 # The player's keyboard layout, set while Orca holds the display (an X server that
 # loses its last client resets to its own layout).
-setxkbmap "${layout[@]}"
-[ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = "$(echo "${layout[@]}" | sed 's/.* //')" ] ||
-    fail "the keyboard layout \"${layout[*]}\" could not be set"
+setxkbmap -layout "$layout" ${variant:+-variant "$variant"}
+[ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = "$layout" ] ||
+    fail "the keyboard layout $layout could not be set"
 
 # --- Listening --------------------------------------------------------------------
 
@@ -207,79 +212,134 @@ heard_at() {
         awk -F '\t' -v words="$1" '{ text = text $3 } index(text, words) { print $1; exit }'
 }
 
-# Keeps, for the end, when a key went down and when the need it brought was heard.
+# A press whose need is timed, in English: spoken at Orca's default rate from the key
+# on, until time_need has the time the need was heard.
+timed_press() {
+    [ "$language" != en ] || echo 0 >"$rate_file"
+    press "$@"
+}
+
+# Keeps, for the end, when the latest key went down and when the need it brought, the
+# words $2, was heard; $1 says which press it was.
 timings=()
 time_need() {
     local at
     at=$(heard_at "$2")
-    [ -n "$at" ] && timings+=("$1|$pressed_at|$at")
+    if [ "$language" = en ] && [ -n "$at" ]; then
+        timings+=("$1|$pressed_at|$at")
+    fi
+    echo 100 >"$rate_file"
 }
 
 # --- The words of the run's language ------------------------------------------------
 # Every over scores 1 with no event (the probe's draws), five overs a side: the first
 # innings makes 5, the chase needs 6 and ties on 5. Each function prints what the game
-# must say; N is the overs bowled.
+# must say, as a reader of the language reads it; N is the overs bowled.
 
-side1() { case $language in en) echo India ;; hi) echo भारत ;; ur) echo بھارت ;; esac; }
-side2() { case $language in en) echo Australia ;; hi) echo ऑस्ट्रेलिया ;; ur) echo آسٹریلیا ;; esac; }
-five_overs() { case $language in en) echo "5 overs." ;; hi) echo "5 ओवर." ;; ur) echo "5 اوور." ;; esac; }
+plural() {  # the singular $2 when $1 is 1, else the plural $3
+    if [ "$1" = 1 ]; then echo "$2"; else echo "$3"; fi
+}
+
+side1() {
+    case $language in
+        en | sw) echo India ;;
+        hi) echo भारत ;;
+        ur) echo بھارت ;;
+        te) echo భారత్ ;;
+    esac
+}
+
+side2() {
+    case $language in
+        en | sw) echo Australia ;;
+        hi) echo ऑस्ट्रेलिया ;;
+        ur) echo آسٹریلیا ;;
+        te) echo ఆస్ట్రేలియా ;;
+    esac
+}
+
+five_overs() {  # the overs box at its last entry
+    case $language in
+        en) echo "5 overs" ;;
+        hi) echo "5 ओवर" ;;
+        ur) echo "5 اوورز" ;;
+        te) echo "5 ఓవర్లు" ;;
+        sw) echo "ova 5" ;;
+    esac
+}
 
 caption() {  # the innings window's caption, of side $1
     case $language in
         en) echo "Quillaby - $1's Innings" ;;
         hi) echo "Quillaby - $1 की पारी" ;;
         ur) echo "Quillaby - $1 کی اننگز" ;;
+        te) echo "Quillaby - $1 ఇన్నింగ్స్" ;;
+        sw) echo "Quillaby - Zamu ya $1" ;;
     esac
 }
 
-over_news() {  # over N of the first innings: the over, then the score
-    local n=$1 s=s
-    [ "$n" = 1 ] && s=
+one_run() {  # what each over brought
     case $language in
-        en) echo "1 run. $n for 0 after $n over$s, 1 an over." ;;
-        hi) echo "1 रन। $n ओवर के बाद स्कोर 0 विकेट पर $n रन, रन रेट 1।" ;;
-        ur) echo "1 رن۔ $n اوور کے بعد اسکور 0 وکٹ پر $n رن، رن ریٹ 1۔" ;;
+        en) echo "1 run." ;;
+        hi) echo "1 रन।" ;;
+        ur) echo "1 رن۔" ;;
+        te) echo "1 పరుగు." ;;
+        sw) echo "Mkimbio 1." ;;
     esac
 }
 
-hand_over() {  # the chase's opening, after the last over of the first innings
+score() {  # after N overs, no wicket down
+    local n=$1
     case $language in
-        en) echo "Australia's innings. India made 5; Australia need 6 from 5 overs. Aggression level 1 of 3." ;;
-        hi) echo "ऑस्ट्रेलिया की पारी। भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए। आक्रामकता स्तर 1, कुल 3 में से।" ;;
-        ur) echo "آسٹریلیا کی اننگز۔ بھارت نے 5 رن بنائے؛ آسٹریلیا کو 5 اوور میں 6 رن درکار۔ جارحیت کا درجہ 1 از 3۔" ;;
-    esac
-}
-
-hand_over_need() {  # the words of the hand-over that say what the chase needs
-    case $language in
-        en) echo "Australia need 6 from 5 overs." ;;
-        hi) echo "ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।" ;;
-        ur) echo "آسٹریلیا کو 5 اوور میں 6 رن درکار۔" ;;
+        en) echo "$n for 0 after $n $(plural "$n" over overs), 1 an over." ;;
+        hi) echo "$n ओवर के बाद स्कोर बिना विकेट खोए $n रन, रन रेट 1।" ;;
+        ur) echo "$n $(plural "$n" اوور اوورز) کے بعد اسکور بغیر کسی نقصان کے $n رن، رن ریٹ 1۔" ;;
+        te) echo "$n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత స్కోరు వికెట్ నష్టపోకుండా $n పరుగులు, రన్ రేట్ 1." ;;
+        sw) echo "Mikimbio $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova." ;;
     esac
 }
 
 need() {  # what the chase needs after N overs
-    local n=$1 left=$((5 - $1)) s=s
-    [ "$left" = 1 ] && s=
+    local runs=$((6 - $1)) left=$((5 - $1))
     case $language in
-        en) echo "$((6 - n)) needed from $left over$s." ;;
-        hi) echo "$left ओवर में $((6 - n)) रन चाहिए।" ;;
-        ur) echo "$left اوور میں $((6 - n)) رن درکار۔" ;;
+        en) echo "$runs needed from $left $(plural "$left" over overs)." ;;
+        hi) echo "$left ओवर में $runs रन चाहिए।" ;;
+        ur) echo "$left $(plural "$left" اوور اوورز) میں $runs رن درکار۔" ;;
+        te) echo "$left $(plural "$left" $'ఓవర్\u200cలో' ఓవర్లలో) $runs పరుగులు కావాలి." ;;
+        sw) echo "Mikimbio $runs inahitajika katika ova $left." ;;
     esac
 }
 
-chase_news() {  # over N of the chase, N from 1 to 4
-    echo "$(over_news "$1") $(need "$1")"
+hand_over_need() {  # what the first side made, and what the chase needs from 5 overs
+    case $language in
+        en) echo "India made 5; Australia need 6 from 5 overs." ;;
+        hi) echo "भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।" ;;
+        ur) echo "بھارت نے 5 رن بنائے؛ آسٹریلیا کو 5 اوورز میں 6 رن درکار۔" ;;
+        te) echo "భారత్ జట్టు 5 పరుగులు చేసింది; ఆస్ట్రేలియా జట్టుకు 5 ఓవర్లలో 6 పరుగులు కావాలి." ;;
+        sw) echo "India imepata mikimbio 5; Australia inahitaji mikimbio 6 katika ova 5." ;;
+    esac
+}
+
+chase_opens() {
+    case $language in
+        en) echo "Australia's innings. Aggression level 1 of 3." ;;
+        hi) echo "ऑस्ट्रेलिया की पारी। आक्रामकता स्तर 1 (3 में से)।" ;;
+        ur) echo "آسٹریلیا کی اننگز۔ جارحیت کا درجہ 1 از 3۔" ;;
+        te) echo "ఆస్ట్రేలియా జట్టు ఇన్నింగ్స్. దూకుడు స్థాయి 1 (3లో)." ;;
+        sw) echo "Zamu ya Australia. Kiwango cha ushambuliaji 1 kati ya 3." ;;
+    esac
 }
 
 board() {  # the S key in the chase after N overs
-    local n=$1 s=s
-    [ "$n" = 1 ] && s=
+    local n=$1 made
     case $language in
-        en) echo "Australia: $n for 0 after $n over$s, 1 an over. Target 5. $(need "$n")" ;;
-        hi) echo "ऑस्ट्रेलिया: $n ओवर के बाद 0 विकेट पर $n रन, रन रेट 1। लक्ष्य 5 रन। $(need "$n")" ;;
-        ur) echo "آسٹریلیا: $n اوور کے بعد 0 وکٹ پر $n رن، رن ریٹ 1۔ ہدف 5 رن۔ $(need "$n")" ;;
+        en) made="Australia: $n for 0 after $n $(plural "$n" over overs), 1 an over. India made 5." ;;
+        hi) made="ऑस्ट्रेलिया: $n ओवर के बाद बिना विकेट खोए $n रन, रन रेट 1। भारत ने 5 रन बनाए।" ;;
+        ur) made="آسٹریلیا: $n $(plural "$n" اوور اوورز) کے بعد بغیر کسی نقصان کے $n رن، رن ریٹ 1۔ بھارت نے 5 رن بنائے۔" ;;
+        te) made="ఆస్ట్రేలియా: $n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత వికెట్ నష్టపోకుండా $n పరుగులు, రన్ రేట్ 1. భారత్ జట్టు 5 పరుగులు చేసింది." ;;
+        sw) made="Australia: mikimbio $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova. India imepata mikimbio 5." ;;
     esac
+    echo "$made $(need "$n")"
 }
 
 box() {
@@ -287,15 +347,93 @@ box() {
         en) echo "Overs Completed. Innings Over!" ;;
         hi) echo "ओवर पूरे हुए। पारी समाप्त!" ;;
         ur) echo "اوور مکمل ہو گئے۔ اننگز ختم!" ;;
+        te) echo "ఓవర్లు పూర్తయ్యాయి. ఇన్నింగ్స్ ముగిసింది!" ;;
+        sw) echo "Ova zimekwisha. Zamu imekwisha!" ;;
     esac
 }
 
-result() {
+tie() {
     case $language in
         en) echo "India and Australia tied the match." ;;
         hi) echo "भारत और ऑस्ट्रेलिया का मैच टाई रहा।" ;;
         ur) echo "بھارت اور آسٹریلیا کا میچ ٹائی ہو گیا۔" ;;
+        te) echo "భారత్, ఆస్ట్రేలియా జట్ల మధ్య మ్యాచ్ టై అయింది." ;;
+        sw) echo "Mechi ya India na Australia imeisha sare." ;;
     esac
+}
+
+# The news as a whole: an over of the first innings; the hand-over (the last over, what
+# the chase needs, the first side's score, the chase's opening); an over of the chase
+# (the over, the need, then the score); the result, after the chase's last over.
+over_news() { echo "$(one_run) $(score "$1")"; }
+hand_over() { echo "$(one_run) $(hand_over_need) $(score 5) $(chase_opens)"; }
+chase_news() { echo "$(one_run) $(need "$1") $(score "$1")"; }
+result() { echo "$(one_run) $(score 5) $(tie)"; }
+
+# --- What it comes to ---------------------------------------------------------------
+
+# Ends the match's processes, then names every step that missed, with the times from
+# each press to the need; exits with the check's status.
+finish() {
+    if [ "$language" != en ]; then
+        # The figures are Western digits in every language, and so is what Orca says.
+        local digits
+        digits=$(cut -f3- "$heard" | LC_ALL=C.UTF-8 grep -aoP '(?![0-9])\p{Nd}' | sort -u | tr -d '\n' || true)
+        [ -z "$digits" ] || miss "Orca spoke digits other than 0-9: $digits"
+    fi
+
+    # Orca writes its log through a buffer: end the game, then Orca, before reading it.
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # what Orca said, for a person to read
+        grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
+    fi
+
+    # Each need, timed from Orca's record of the key press that brought it: the first
+    # press Orca saw after the key was sent.
+    local report label values value
+    report=$(/usr/bin/python3 - "$orca_log" "${timings[@]}" <<'PY'
+import sys
+
+presses = []
+pressed = False
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    if "KEYBOARD_EVENT:" in line:
+        pressed = "ATSPI_KEY_PRESSED_EVENT" in line
+    elif pressed and line.strip().startswith("time="):
+        presses.append(float(line.split("=", 1)[1]))
+        pressed = False
+times = {}
+for timing in sys.argv[2:]:
+    label, sent, heard = timing.split("|")
+    seen = [t for t in presses if t >= float(sent) - 0.05]
+    if seen:
+        times.setdefault(label, []).append("%.2f" % (float(heard) - seen[0]))
+    else:
+        times.setdefault(label, []).append("unknown")
+for label, values in times.items():
+    print("%s|%s" % (label, " ".join(values)))
+PY
+)
+    while IFS='|' read -r label values; do
+        [ -n "$label" ] || continue
+        for value in $values; do
+            if [ "$value" = unknown ]; then
+                miss "Orca's log has no record of the key press of the $label"
+            elif awk -v v="$value" 'BEGIN { exit !(v > 4.0) }'; then
+                miss "the need was heard $value s after the $label, later than 4.0 s"
+            fi
+        done
+    done <<<"$report"
+
+    if [ ${#misses[@]} -gt 0 ]; then
+        echo "$who: ${#misses[@]} step(s) missed, as listed above${report:+ (the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//'))}" >&2
+        exit 1
+    fi
+    echo "Orca ($language${desktop:+, $desktop}${hurried:+, hurried}) said every step as a listener hears it${report:+; the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//')}"
+    exit 0
 }
 
 # --- The match ----------------------------------------------------------------------
@@ -364,14 +502,15 @@ for over in 2 3 4; do
 done
 
 if [ -z "$hurried" ]; then
-    press Return  # the last over: the chase opens
-    hear "$(over_news 5)" "$(hand_over)"
+    timed_press Return  # the last over: the chase opens
+    hear "$(hand_over)"
     time_need "hand-over" "$(hand_over_need)"
     # The chase's first over.
     if [ -n "$english" ]; then
-        press Return
+        timed_press Return
     else
         press alt+57  # Alt+N, by the physical N key under the player's own layout
+        step="Alt+N (the physical keys, under the $layout layout)"
     fi
     hear "$(chase_news 1)"
     time_need "chase press" "$(need 1)"
@@ -383,8 +522,7 @@ else
     sleep 0.2
     xdotool key --clearmodifiers Return
     step="Return, Return 200 ms apart across the hand-over"
-    check "$(over_news 5)" "India made 5" "$(over_news 1)" "$(need 1)" ||
-        hear "$(over_news 1)"
+    check "$(hand_over)" "$(chase_news 1)" || hear "$(chase_news 1)"
 fi
 
 # The chase, one over played.
@@ -409,97 +547,33 @@ if [ -n "$english" ]; then
     hear "level 1 of 3"
     press shift+Tab
     hear "Next Ball push button."
-    # Enter held for a second, with the X server's auto-repeat: one over.
-    since=$(wc -l <"$heard")
+    # Enter held for a second, with the X server's auto-repeat: one over. Orca echoes
+    # every repeat, and each echo cuts what it was saying, so the over's news is heard
+    # by R (the last news again); the next over is then the third.
     step="Return held for a second"
-    pressed_at=$(date +%s.%N)
     xdotool keydown Return
     sleep 1
     xdotool keyup Return
+    press r
+    hear "$(chase_news 2)"
 else
     press 39  # S, by the physical S key under the player's own layout
+    step="S (the physical key, under the $layout layout)"
     check "$(board 1)" || true
     press Return
+    hear "$(chase_news 2)"
 fi
-hear "$(chase_news 2)"
-time_need "chase press" "$(need 2)"
 for over in 3 4; do  # after the held Enter, the next over is the third
-    press Return
+    timed_press Return
     hear "$(chase_news "$over")"
     time_need "chase press" "$(need "$over")"
 done
 press Return  # level with the target: the box
 hear "$(box)"
 press Return  # OK on the box: the result
-hear "$(over_news 5)" "$(result)"
+hear "$(result)"
 if [ -n "$english" ]; then
     press KP_Enter  # where am I, on the result window
     hear "New Match push button.Alt+N"
 fi
-
-# --- What it comes to ---------------------------------------------------------------
-
-# Ends the match's processes, then names every step that missed, with the times from
-# each press to the need; exits with the check's status.
-finish() {
-    if [ "$language" != en ]; then
-        # The figures are Western digits in every language, and so is what Orca says.
-        local digits
-        digits=$(cut -f3- "$heard" | LC_ALL=C.UTF-8 grep -aoP '(?![0-9])\p{Nd}' | sort -u | tr -d '\n' || true)
-        [ -z "$digits" ] || miss "Orca spoke digits other than 0-9: $digits"
-    fi
-
-    # Orca writes its log through a buffer: end the game, then Orca, before reading it.
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    kill "$orca_pid" 2>/dev/null || true
-    wait "$orca_pid" 2>/dev/null || true
-    if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # what Orca said, for a person to read
-        grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
-    fi
-
-    # Each need, timed from Orca's record of the key press that brought it: the first
-    # press Orca saw after the key was sent.
-    local report label values value
-    report=$(/usr/bin/python3 - "$orca_log" "${timings[@]}" <<'PY'
-import sys
-
-presses = []
-pressed = False
-for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
-    if "KEYBOARD_EVENT:" in line:
-        pressed = "ATSPI_KEY_PRESSED_EVENT" in line
-    elif pressed and line.strip().startswith("time="):
-        presses.append(float(line.split("=", 1)[1]))
-        pressed = False
-times = {}
-for timing in sys.argv[2:]:
-    label, sent, heard = timing.split("|")
-    seen = [t for t in presses if t >= float(sent) - 0.05]
-    if seen:
-        times.setdefault(label, []).append("%.2f" % (float(heard) - seen[0]))
-    else:
-        times.setdefault(label, []).append("unknown")
-for label, values in times.items():
-    print("%s|%s" % (label, " ".join(values)))
-PY
-)
-    while IFS='|' read -r label values; do
-        [ -n "$label" ] && [ "$rate_offset" = 0 ] || continue
-        for value in $values; do
-            if [ "$value" = unknown ]; then
-                miss "Orca's log has no record of the key press of the $label"
-            elif awk -v v="$value" 'BEGIN { exit !(v > 4.0) }'; then
-                miss "the need was heard $value s after the $label, later than 4.0 s"
-            fi
-        done
-    done <<<"$report"
-
-    if [ ${#misses[@]} -gt 0 ]; then
-        echo "$who: ${#misses[@]} step(s) missed, as listed above${report:+ (the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//'))}" >&2
-        exit 1
-    fi
-    echo "Orca ($language${desktop:+, $desktop}${hurried:+, hurried}) said every step as a listener hears it${report:+; the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//')}"
-    exit 0
-}
 finish
