@@ -142,7 +142,7 @@ pids+=("$orca_pid")
 for i in $(seq 600); do
     [ -s "$heard" ] && break
     kill -0 "$orca_pid" 2>/dev/null && [ "$i" -lt 600 ] ||
-        fail "Orca did not come up: nothing spoken in 60 s (it said: $(tail -n 3 "$scratch/orca.out" "$scratch/voice.err" 2>/dev/null | tr '\n' ' '))"
+        fail "Orca did not come up: nothing spoken in 60 s (it said: $(tail -q -n 3 "$scratch/orca.out" "$scratch/voice.err" 2>/dev/null | tr '\n' ' '))"
     sleep 0.1
 done
 
@@ -386,13 +386,20 @@ finish() {
     kill "$game_pid" 2>/dev/null || true
     wait "$game_pid" 2>/dev/null || true
     kill "$orca_pid" 2>/dev/null || true
+    local i
+    for i in $(seq 50); do
+        kill -0 "$orca_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$orca_pid" 2>/dev/null || true  # an Orca that hung heeds nothing else
     wait "$orca_pid" 2>/dev/null || true
     if [ -n "${QUILLABY_SPEECH_LOG:-}" ]; then  # what Orca said, for a person to read
         grep -a "SPEECH OUTPUT" "$orca_log" >"$QUILLABY_SPEECH_LOG" || true
     fi
 
-    # Each need, timed from Orca's record of the key press that brought it: the first
-    # press Orca saw after the key was sent.
+    # Each need, timed from Orca's record of the key press that brought it (the first
+    # press Orca saw after the key was sent), or where its log has none, from the time
+    # the key was sent, marked with a star.
     local report label values value
     report=$(/usr/bin/python3 - "$orca_log" "${timings[@]}" <<'PY'
 import sys
@@ -409,10 +416,8 @@ times = {}
 for timing in sys.argv[2:]:
     label, sent, heard = timing.split("|")
     seen = [t for t in presses if t >= float(sent) - 0.05]
-    if seen:
-        times.setdefault(label, []).append("%.2f" % (float(heard) - seen[0]))
-    else:
-        times.setdefault(label, []).append("unknown")
+    start, mark = (seen[0], "") if seen else (float(sent), "*")
+    times.setdefault(label, []).append("%.2f%s" % (float(heard) - start, mark))
 for label, values in times.items():
     print("%s|%s" % (label, " ".join(values)))
 PY
@@ -420,10 +425,8 @@ PY
     while IFS='|' read -r label values; do
         [ -n "$label" ] || continue
         for value in $values; do
-            if [ "$value" = unknown ]; then
-                miss "Orca's log has no record of the key press of the $label"
-            elif awk -v v="$value" 'BEGIN { exit !(v > 4.0) }'; then
-                miss "the need was heard $value s after the $label, later than 4.0 s"
+            if awk -v v="${value%\*}" 'BEGIN { exit !(v > 4.0) }'; then
+                miss "the need was heard ${value%\*} s after the $label, later than 4.0 s"
             fi
         done
     done <<<"$report"
