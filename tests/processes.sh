@@ -7,12 +7,24 @@
 # copied there first, for a person to read the logs.
 pids=()
 scratch=$(mktemp -d)
+# True while the process $1 runs (an ended one that is not yet waited for does not).
+running() {
+    local state
+    state=$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null) && [ "$state" != Z ]
+}
+
 stop_all() {
     local pid i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do  # the last started first
         kill "${pids[i]}" 2>/dev/null || true
     done
+    # Five seconds each to end; one that has hung heeds only SIGKILL.
     for pid in "${pids[@]}"; do
+        for i in $(seq 50); do
+            running "$pid" || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     if [ -n "${QUILLABY_KEEP_SCRATCH:-}" ]; then

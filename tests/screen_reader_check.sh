@@ -388,7 +388,7 @@ finish() {
     kill "$orca_pid" 2>/dev/null || true
     local i
     for i in $(seq 50); do
-        kill -0 "$orca_pid" 2>/dev/null || break
+        running "$orca_pid" || break
         sleep 0.1
     done
     kill -KILL "$orca_pid" 2>/dev/null || true  # an Orca that hung heeds nothing else
