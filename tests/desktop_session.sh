@@ -56,4 +56,8 @@ for property in IsEnabled ScreenReaderEnabled; do
         variant:boolean:true >/dev/null || fail "the AT-SPI bus refused $property"
 done
 
-"$@"
+# The command runs as one of this session's processes, so that a session ended from
+# outside ends it too (and it ends its own) before the buses and the X server go.
+"$@" &
+pids+=($!)
+wait $!
