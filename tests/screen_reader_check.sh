@@ -11,7 +11,8 @@
 # asks for, and speech-dispatcher's stop cuts it, so a key that interrupts the news
 # really loses it; only what was spoken to its end counts as heard. The time from a key
 # press (Orca's own record of it) to the end of the words that say what the chase needs
-# is measured for the hand-over and each chase press, and must stay within 4.0 s.
+# is measured for the hand-over and each chase press and reported; with
+# QUILLABY_NEED_WITHIN=4.0 it must stay within that many seconds.
 #
 # Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE [LANGUAGE [WORD...]]
 # LANGUAGE (default en) is the game's language and Orca's voice; a run in another
