@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QKeyEvent>
@@ -46,6 +47,46 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
+// A held key repeats as a release and a press that carry the same time. The window
+// system marks such a pair as a repeat only when it sees the press waiting behind the
+// release; on a busy machine the press can come a moment later and pass for a fresh
+// one. The last release each key made is kept, so such a press is known all the same.
+class KeyReleases final : public QObject {
+public:
+    static KeyReleases& instance() {
+        static KeyReleases* releases = [] {
+            auto* made = new KeyReleases(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        return *releases;
+    }
+
+    bool repeats(const QKeyEvent* press) const {
+        return press->isAutoRepeat() || (press->timestamp() != 0 && press->key() == lastKey_ &&
+                                         press->timestamp() == lastTime_);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            lastKey_ = key->key();
+            lastTime_ = key->timestamp();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    int lastKey_ = 0;
+    quint64 lastTime_ = 0;
+};
+
+bool heldKeyRepeats(const QKeyEvent* key) {
+    return KeyReleases::instance().repeats(key);
+}
+
 }  // namespace
 
 ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
@@ -54,6 +95,7 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
     // passed over.
     static const bool installed = (QAccessible::installFactory(windowInterface), true);
     (void)installed;
+    KeyReleases::instance();
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
 }
@@ -84,7 +126,7 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == defaultButton_ &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() && (isEnter(key) || key->key() == Qt::Key_Space)) {
+        if (heldKeyRepeats(key) && (isEnter(key) || key->key() == Qt::Key_Space)) {
             return true;
         }
     }
@@ -96,7 +138,7 @@ bool ScreenWindow::event(QEvent* event) {
     // access keys, Alt+N and Alt+S): taken here, it goes on as a plain key press that
     // nothing uses.
     if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        heldKeyRepeats(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -115,7 +157,7 @@ void ScreenWindow::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
     if (isEnter(event) && plain && defaultButton_) {
-        if (!event->isAutoRepeat() && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+        if (!heldKeyRepeats(event) && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
             defaultButton_->click();
         }
         return;

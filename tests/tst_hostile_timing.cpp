@@ -20,6 +20,8 @@ private slots:
     void queuedPressesStopAtTheHandOver();
     void aHeldKeyPressesOnce_data();
     void aHeldKeyPressesOnce();
+    void aHeldKeyPressesOnceOnABusyMachine_data();
+    void aHeldKeyPressesOnceOnABusyMachine();
     void inputWhileAMessageBoxIsOpenChangesNothing();
     void aScreenClosedWhileAnotherReadsItIsBuiltAfresh();
 };
@@ -55,6 +57,27 @@ namespace {
 
 // A key held down as the keyboard sends it: the press, then releases and presses
 // marked as repeats, 40 ms apart, then the release.
+// A held key as a busy machine delivers it: the window system had no time to pair each
+// repeat's release with its press, so neither is marked as a repeat, but the two carry
+// the same time, as a repeat's always do.
+void holdKeyUnmarked(QWidget* target, Qt::Key key, int repeats) {
+    static quint64 time = 100000;
+    const auto send = [&](QEvent::Type type) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress);
+    for (int i = 0; i < repeats; ++i) {
+        time += 33;
+        send(QEvent::KeyRelease);
+        send(QEvent::KeyPress);
+    }
+    time += 200;
+    send(QEvent::KeyRelease);
+    time += 500;
+}
+
 void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
     QTest::simulateEvent(target, true, key, modifiers, QString(), false);
     for (int i = 0; i < repeats; ++i) {
@@ -113,6 +136,31 @@ void HostileTiming::aHeldKeyPressesOnce_data() {
                                          << int(Qt::AltModifier) << 0;
 }
 // clang-format on
+
+void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+// The repeats of a held key, unmarked as a busy machine delivers them, still play one
+// over; separate presses each play one.
+void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
+    QFETCH(int, key);
+    Game game;
+    QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
+    QVERIFY(shown && activate(shown));
+    auto* innings = static_cast<screens::frmCMatch*>(shown);
+    innings->cmdPrint->setFocus();
+    for (int i = 0; i < 20; ++i) {
+        scriptOver(game.draws, 1, 2, kPlainFate);
+    }
+    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 12);
+    QCOMPARE(innings->lblM->text(), QStringLiteral("1"));
+    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
+    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
+    QCOMPARE(innings->lblM->text(), QStringLiteral("3"));
+}
 
 void HostileTiming::aHeldKeyPressesOnce() {
     QFETCH(QString, window);
