@@ -164,11 +164,11 @@ QImage drawnWith(QLabel* label, const QString& text) {
     return drawn;
 }
 
-// Whether a pixel of that colour is drawn at `at` or right beside it: where a text
-// stands at another fraction of a pixel, its edges fall a pixel either way.
-bool matchesNear(const QImage& image, QPoint at, QRgb colour) {
-    for (int y = at.y() - 1; y <= at.y() + 1; ++y) {
-        for (int x = at.x() - 1; x <= at.x() + 1; ++x) {
+// Whether a pixel of that colour is drawn at `at`, or `near` pixels beside it: where a
+// text stands at another fraction of a pixel, its edges fall a pixel either way.
+bool matchesNear(const QImage& image, QPoint at, QRgb colour, int near) {
+    for (int y = at.y() - near; y <= at.y() + near; ++y) {
+        for (int x = at.x() - near; x <= at.x() + near; ++x) {
             if (!image.rect().contains(x, y)) {
                 continue;
             }
@@ -183,49 +183,76 @@ bool matchesNear(const QImage& image, QPoint at, QRgb colour) {
     return false;
 }
 
-// Why the label's sentence does not read in the direction given, or nothing: `start`,
-// the text it opens with, must be drawn at the start of the first line exactly as it is
-// alone, and the sentence's last character at the far end of its line.
-QString readsInItsDirection(QLabel* label, const QString& start, bool rightToLeft) {
-    const QString sentence = label->text();
-    const Ink alone{drawnWith(label, start), drawnWith(label, QString())};
-    const QImage whole = picture(label);
-    // Where the line is taller (another script's face in it), the name sits lower; at
-    // another fraction of a pixel across, it is drawn a little otherwise.
-    const int reach = QFontMetrics(label->font()).lineSpacing() * label->devicePixelRatioF();
-    int startInk = 0;
-    int inPlace = 0;
-    for (int dy = -reach / 2; dy <= reach; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            int ink = 0;
-            int same = 0;
-            for (int y = 0; y < whole.height(); ++y) {
-                for (int x = 0; x < whole.width(); ++x) {
-                    const QPoint there(x + dx, y + dy);
-                    if (!alone.at(x, y, true) || !whole.rect().contains(there)) {
-                        continue;
-                    }
-                    ++ink;
-                    same += matchesNear(whole, there, alone.with.pixel(x, y));
-                }
+// The ink of `drawn` (against `blank`) inside `box` that `other`, moved by `shift`, does
+// not draw alike at (or `near`) the same place: how many pixels of ink, and how many of
+// them unmatched, and where those lie.
+struct Unmatched {
+    int ink = 0;
+    int unmatched = 0;
+    QRect where;
+};
+
+Unmatched unmatchedInk(const QImage& drawn, const QImage& blank, const QImage& other, QPoint shift,
+                       const QRect& box, int near) {
+    const Ink ink{drawn, blank};
+    Unmatched found;
+    for (int y = std::max(0, box.top()); y <= std::min(drawn.height() - 1, box.bottom()); ++y) {
+        for (int x = std::max(0, box.left()); x <= std::min(drawn.width() - 1, box.right()); ++x) {
+            if (!ink.at(x, y, true)) {
+                continue;
             }
-            if (same > inPlace) {
-                inPlace = same;
-                startInk = ink;
+            ++found.ink;
+            if (!matchesNear(other, QPoint(x, y) + shift, drawn.pixel(x, y), near)) {
+                ++found.unmatched;
+                found.where |= QRect(x, y, 1, 1);
             }
         }
     }
-    if (startInk == 0 || inPlace < startInk * 3 / 4) {
-        return QStringLiteral(
-                   "of the %1 pixels of \"%2\" alone, %3 are drawn so in the "
-                   "sentence")
-            .arg(startInk)
-            .arg(start)
-            .arg(inPlace);
+    return found;
+}
+
+// Why the label's sentence does not read in the direction given, or nothing: `start`,
+// the text it opens with, must be drawn at the start of the first line as it is alone,
+// and a second full stop after the sentence's own must be drawn past the far end of
+// the last line, the rest staying where it is.
+QString readsInItsDirection(QLabel* label, const QString& start, bool rightToLeft) {
+    const QString sentence = label->text();
+    const QImage blank = drawnWith(label, QString());
+    const QImage alone = drawnWith(label, start);
+    const QImage whole = picture(label);
+    // Where the line is taller (another script's face in it), the name sits lower. Both
+    // ways: the name alone where the sentence has it, and the sentence's ink there.
+    QRect nameBox;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (Ink{alone, blank}.at(x, y, true)) {
+                nameBox |= QRect(x, y, 1, 1);
+            }
+        }
     }
-    // With its last character (the full stop) doubled, the sentence's ink changes only
-    // past the end of its last line, where the second one is drawn: taking the stop
-    // away instead could bring the last word back onto the line before.
+    if (nameBox.isEmpty()) {
+        return QStringLiteral("\"%1\" alone leaves no ink").arg(start);
+    }
+    const int reach = QFontMetrics(label->font()).lineSpacing() * label->devicePixelRatioF();
+    const int across = qCeil(3 * label->devicePixelRatioF());
+    double best = 1;
+    for (int dy = -reach / 2; dy <= reach; ++dy) {
+        for (int dx = -across; dx <= across; ++dx) {
+            const QPoint shift(dx, dy);
+            const Unmatched there = unmatchedInk(alone, blank, whole, shift, nameBox, 0);
+            const Unmatched back =
+                unmatchedInk(whole, blank, alone, -shift, nameBox.translated(shift), 0);
+            best = std::min(
+                best, double(there.unmatched + back.unmatched) / std::max(1, there.ink + back.ink));
+        }
+    }
+    if (best > 0.25) {
+        return QStringLiteral(
+                   "\"%1\" is not drawn at the start of the sentence as it is alone: "
+                   "%2% of the ink differs")
+            .arg(start)
+            .arg(qRound(best * 100));
+    }
     QString ended = sentence;
     while (!ended.isEmpty() && ended.back().isSpace()) {
         ended.chop(1);
@@ -233,58 +260,38 @@ QString readsInItsDirection(QLabel* label, const QString& start, bool rightToLef
     if (ended.isEmpty()) {
         return QStringLiteral("an empty sentence");
     }
-    const QString longer = ended + ended.back() + sentence.mid(ended.size());
-    const Ink end{drawnWith(label, longer), whole};
-    // New ink away from the sentence's own: the rest may be drawn a fraction of a pixel
-    // otherwise where the paragraph is laid out anew.
-    const Ink rest{whole, drawnWith(label, QString())};
-    const int apart = qCeil(2 * label->devicePixelRatioF());
-    const auto nearRest = [&](int x, int y) {
-        for (int v = std::max(0, y - apart); v <= std::min(whole.height() - 1, y + apart); ++v) {
-            for (int u = std::max(0, x - apart); u <= std::min(whole.width() - 1, x + apart); ++u) {
-                if (rest.at(u, v)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    int top = whole.height();
-    int bottom = -1;
-    int endLeft = whole.width();
-    int endRight = -1;
-    for (int y = 0; y < whole.height(); ++y) {
-        for (int x = 0; x < whole.width(); ++x) {
-            if (end.at(x, y, true) && !nearRest(x, y)) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                endLeft = std::min(endLeft, x);
-                endRight = std::max(endRight, x);
-            }
-        }
-    }
-    if (bottom < 0) {
+    // Taking the stop away instead could bring the last word back onto the line before.
+    const QImage longer = drawnWith(label, ended + ended.back() + sentence.mid(ended.size()));
+    const Unmatched anywhere = unmatchedInk(longer, blank, whole, {}, longer.rect(), 1);
+    if (anywhere.unmatched == 0) {
         return QStringLiteral("a second full stop after \"%1\" leaves no ink").arg(sentence);
     }
-    // The sentence's own ink in the rows the second stop takes.
+    // The rows of the stop, at the foot of the last line (a face that shapes a whole
+    // paragraph at once may draw the lines above it a shade otherwise).
+    const int stopRows = reach / 3;
+    const Unmatched added =
+        unmatchedInk(longer, blank, whole, {},
+                     QRect(0, anywhere.where.bottom() - stopRows + 1, longer.width(), stopRows), 1);
+    // The sentence's own ink in the rows the new ink takes.
     int restLeft = whole.width();
     int restRight = -1;
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = added.where.top(); y <= added.where.bottom(); ++y) {
         for (int x = 0; x < whole.width(); ++x) {
-            if (rest.at(x, y, true)) {
+            if (Ink{whole, blank}.at(x, y, true)) {
                 restLeft = std::min(restLeft, x);
                 restRight = std::max(restRight, x);
             }
         }
     }
-    const bool atEnd = rightToLeft ? endRight <= restLeft + 1 : endLeft >= restRight - 1;
+    const bool atEnd =
+        rightToLeft ? added.where.right() <= restLeft + 1 : added.where.left() >= restRight - 1;
     if (!atEnd) {
         return QStringLiteral(
-                   "a second full stop after \"%1\" is drawn at columns %2 to %3, "
-                   "its line at %4 to %5")
+                   "a second full stop after \"%1\" changes columns %2 to %3, its "
+                   "line is at %4 to %5")
             .arg(sentence)
-            .arg(endLeft)
-            .arg(endRight)
+            .arg(added.where.left())
+            .arg(added.where.right())
             .arg(restLeft)
             .arg(restRight);
     }
