@@ -305,6 +305,18 @@ class TypedNames : public QObject {
 private slots:
     void namesThroughAMatch_data();
     void namesThroughAMatch();
+    void buttonTextsClearTheFocusFrame_data() { addDesktopRows(); }
+    void buttonTextsClearTheFocusFrame();
+    void overHeadingClearsTheOverBox_data() { addDesktopRows(); }
+    void overHeadingClearsTheOverBox();
+    void headingsKeepASpaceApart_data() { addDesktopRows(); }
+    void headingsKeepASpaceApart();
+    void cleanupTestCase();
+
+private:
+    static void addDesktopRows();
+    // The gaps between the board's headings as measured, for the table at the end.
+    std::map<QString, QString> gaps_;
 };
 
 void TypedNames::namesThroughAMatch_data() {
@@ -535,6 +547,179 @@ void TypedNames::namesThroughAMatch() {
     QCOMPARE(rightToLeft, language == QLatin1String("ur"));
     const QString reason = readsInItsDirection(result.lblResult, firstInSentence, rightToLeft);
     QVERIFY2(reason.isEmpty(), qPrintable(reason));
+}
+
+// Every language the game speaks, at the desktop fonts of 9 to 20 points in the two
+// faces desktops ship.
+void TypedNames::addDesktopRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    const QStringList languages =
+        QStringList{QStringLiteral("en")} + QStringLiteral(QUILLABY_LANGUAGE_LIST).split(' ');
+    for (const QString& language : languages) {
+        for (const char* face : {"DejaVu Sans", "Noto Sans"}) {
+            for (const int points : {9, 10, 11, 12, 14, 16, 18, 20}) {
+                QTest::addRow("%s, %s %d pt", qPrintable(language), face, points)
+                    << language << QString::fromLatin1(face) << points;
+            }
+        }
+    }
+}
+
+// The focused button of each window: no pixel of its text on the 2 px focus frame drawn
+// a pixel inside its edge.
+void TypedNames::buttonTextsClearTheFocusFrame() {
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    const Language speaking(language);
+    QVERIFY(speaking.ok());
+    const DesktopFont font(face, points);
+    Game game;
+    QStringList touching;
+    for (const auto& [window, name] :
+         {std::pair{"frmCMain", "cmdOK"}, {"frmCMatch", "cmdPrint"}, {"frmCResult", "cmdNew"}}) {
+        QWidget* shown = openWindow(game, QString::fromLatin1(window));
+        QVERIFY(shown);
+        auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(button);
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(button->hasFocus());
+        const Ink text = inkOf(button);
+        button->clearFocus();
+        const QImage unfocused = picture(button);
+        button->setFocus(Qt::TabFocusReason);
+        const qreal ratio = button->devicePixelRatioF();
+        const QRect outer = button->rect().adjusted(1, 1, -1, -1);
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        int onFrame = 0;
+        int frame = 0;
+        QRect where;
+        for (int y = 0; y < text.with.height(); ++y) {
+            for (int x = 0; x < text.with.width(); ++x) {
+                const QPoint logical(int(std::floor(x / ratio)), int(std::floor(y / ratio)));
+                if (!outer.contains(logical) || inner.contains(logical)) {
+                    continue;
+                }
+                // The frame is there to be kept clear of: it changes the band's pixels.
+                frame += text.without.pixel(x, y) != unfocused.pixel(x, y);
+                if (text.at(x, y)) {
+                    ++onFrame;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY2(frame > 0, qPrintable(QStringLiteral("%1 shows no focus frame").arg(name)));
+        if (onFrame > 0) {
+            touching << QStringLiteral(
+                            "%1 \"%2\": %3 pixels of text on the frame, within %4,%5 "
+                            "%6x%7 of %8x%9")
+                            .arg(name, button->text())
+                            .arg(onFrame)
+                            .arg(where.x())
+                            .arg(where.y())
+                            .arg(where.width())
+                            .arg(where.height())
+                            .arg(text.with.width())
+                            .arg(text.with.height());
+        }
+    }
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QStringLiteral("; "))));
+}
+
+// "Runs This Over" keeps at least a pixel clear of the over box's frame below it.
+void TypedNames::overHeadingClearsTheOverBox() {
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    const Language speaking(language);
+    QVERIFY(speaking.ok());
+    const DesktopFont font(face, points);
+    Game game;
+    auto* innings = static_cast<screens::InningsScreen*>(openWindow(game, "frmCMatch"));
+    QVERIFY(innings);
+    QVERIFY(innings->txtMain->frameWidth() > 0);
+    const Ink heading = inkOf(innings->Label1);
+    const qreal ratio = innings->devicePixelRatioF();
+    const QRect box = innings->txtMain->geometry();
+    const QPoint at = innings->Label1->pos();
+    // The frame's top row, and the columns it spans, a pixel more each side: device
+    // pixels of the window.
+    const int frameTop = qRound(box.top() * ratio);
+    const int left = qRound(box.left() * ratio) - 1;
+    const int right = qRound((box.right() + 1) * ratio);
+    int lowest = -1;
+    for (int y = 0; y < heading.with.height(); ++y) {
+        for (int x = 0; x < heading.with.width(); ++x) {
+            const int column = qRound(at.x() * ratio) + x;
+            if (column >= left && column <= right && heading.at(x, y)) {
+                lowest = std::max(lowest, qRound(at.y() * ratio) + y);
+            }
+        }
+    }
+    QVERIFY2(lowest >= 0, "no ink of the heading above the over box");
+    QVERIFY2(lowest < frameTop - 1,
+             qPrintable(QStringLiteral("\"%1\" reaches row %2, the frame is at row %3")
+                            .arg(innings->Label1->text())
+                            .arg(lowest)
+                            .arg(frameTop)));
+}
+
+// The four headings of the board, side by side, keep at least a space of their font
+// between their inks.
+void TypedNames::headingsKeepASpaceApart() {
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    const Language speaking(language);
+    QVERIFY(speaking.ok());
+    const DesktopFont font(face, points);
+    Game game;
+    auto* innings = static_cast<screens::InningsScreen*>(openWindow(game, "frmCMatch"));
+    QVERIFY(innings);
+    const qreal ratio = innings->devicePixelRatioF();
+    struct Span {
+        QString name;
+        int left;
+        int right;
+    };
+    std::vector<Span> spans;
+    for (QLabel* heading : {innings->Label2, innings->Label3, innings->Label4, innings->Label5}) {
+        const auto [left, right] = inkOf(heading).columns(true);
+        QVERIFY2(right >= left, qPrintable(heading->objectName() + " draws nothing"));
+        const int at = qRound(heading->x() * ratio);
+        spans.push_back({heading->objectName(), at + left, at + right});
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.left < b.left; });
+    const double space = QFontMetricsF(innings->Label2->font()).horizontalAdvance(' ');
+    QStringList measured;
+    QStringList close;
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+        const double gap = (spans[i + 1].left - spans[i].right - 1) / ratio;
+        measured << QStringLiteral("%1|%2 %3").arg(spans[i].name, spans[i + 1].name).arg(gap);
+        if (gap < std::floor(space)) {
+            close << QStringLiteral("%1 and %2 %3 px apart")
+                         .arg(spans[i].name, spans[i + 1].name)
+                         .arg(gap);
+        }
+    }
+    gaps_[QStringLiteral("%1 %2 %3").arg(language, face).arg(points, 2)] =
+        measured.join(QStringLiteral(", ")) +
+        QStringLiteral("; a space %1 px").arg(space, 0, 'f', 1);
+    QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; ")) +
+                                         QStringLiteral(", a space is %1 px").arg(space)));
+}
+
+void TypedNames::cleanupTestCase() {
+    if (gaps_.empty()) {
+        return;
+    }
+    qDebug("The gaps between the board's headings' inks, in logical pixels:");
+    for (const auto& [row, gaps] : gaps_) {
+        qDebug("  %s: %s", qPrintable(row), qPrintable(gaps));
+    }
 }
 
 QTEST_MAIN(TypedNames)
