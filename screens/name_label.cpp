@@ -17,7 +17,8 @@ namespace {
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 
-// The lines of `text` that fit `box`, the last one cut with "…" where the rest does not.
+// The lines of `text` that fit `box`, the last one cut with "…" where the rest does not,
+// and any line cut so whose one word is wider than the box.
 QStringList linesIn(const QString& text, const QFont& font, const QRect& box, bool wrap,
                     Qt::LayoutDirection direction, bool* cut) {
     const QFontMetricsF metrics(font);
@@ -41,12 +42,20 @@ QStringList linesIn(const QString& text, const QFont& font, const QRect& box, bo
         line.setLineWidth(box.width());
         if (lines.size() == rows - 1) {
             const QString rest = text.mid(line.textStart());
-            *cut = metrics.horizontalAdvance(rest) > box.width() ||
-                   line.textStart() + line.textLength() < text.size();
-            lines << (*cut ? metrics.elidedText(rest, Qt::ElideRight, box.width()) : rest);
+            const bool restCut = metrics.horizontalAdvance(rest) > box.width() ||
+                                 line.textStart() + line.textLength() < text.size();
+            *cut = *cut || restCut;
+            lines << (restCut ? metrics.elidedText(rest, Qt::ElideRight, box.width()) : rest);
             break;
         }
-        lines << text.mid(line.textStart(), line.textLength());
+        // A word wider than the box (a long name of one word) stays on its line, cut.
+        const QString part = text.mid(line.textStart(), line.textLength());
+        if (line.naturalTextWidth() > box.width()) {
+            *cut = true;
+            lines << metrics.elidedText(part, Qt::ElideRight, box.width());
+        } else {
+            lines << part;
+        }
     }
     layout.endLayout();
     return lines;

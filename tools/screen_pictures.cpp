@@ -8,7 +8,9 @@
 // draws the language in the face Qt picks for its script rather than its readers' own
 // (Nastaliq for Urdu), as chase-LANGUAGE-qt-face. Usage
 // screen_pictures DIR RATIO POINTSpt renders the setup and the first innings with the
-// desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt.
+// desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt. Usage
+// screen_pictures DIR RATIO --first NAME PICTURE renders the chase with NAME typed as
+// Team 1, as PICTURE.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -66,10 +68,16 @@ int main(int argc, char* argv[]) {
     runtime::setEndProgramHook([] {});
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
-    const QString option = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool typedFirst = argc > 3 && qstrcmp(argv[3], "--first") == 0;
+    if (typedFirst && argc != 6) {
+        std::fputs("usage: screen_pictures DIR RATIO --first NAME PICTURE\n", stderr);
+        return 2;
+    }
+    const QString typedName = typedFirst ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString option = argc > 3 && !typedFirst ? QString::fromLocal8Bit(argv[3]) : QString();
     const bool desktopFont = option.endsWith(QLatin1String("pt"));
     const QString language = desktopFont ? QString() : option;
-    const bool qtFace = argc > 4 && qstrcmp(argv[4], "qt-face") == 0;
+    const bool qtFace = !typedFirst && argc > 4 && qstrcmp(argv[4], "qt-face") == 0;
     screens::askForScriptFaces(!qtFace);
     // English unless a language is asked for, whatever the desktop speaks.
     if (!runtime::useLanguage(QLocale(language.isEmpty() ? QStringLiteral("en") : language)) &&
@@ -85,14 +93,20 @@ int main(int argc, char* argv[]) {
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
     const QString named =
         (option.isEmpty() ? QString() : "-" + option) + (qtFace ? "-qt-face" : QString());
-    auto path = [&](const char* name) { return dir + "/" + name + named + suffix; };
+    auto path = [&](const char* name) {
+        if (typedFirst) {
+            return dir + "/" + QString::fromLocal8Bit(argv[5]) + suffix;
+        }
+        return dir + "/" + name + named + suffix;
+    };
     // In another language, the chase alone; at another font size, the setup and the
     // first innings.
     auto save = [&](QWidget* window, const char* name) {
         const bool wanted =
-            option.isEmpty() ||
-            (desktopFont ? qstrcmp(name, "setup") == 0 || qstrcmp(name, "first-innings") == 0
-                         : qstrcmp(name, "chase") == 0);
+            typedFirst ? qstrcmp(name, "chase") == 0
+                       : option.isEmpty() || (desktopFont ? qstrcmp(name, "setup") == 0 ||
+                                                                qstrcmp(name, "first-innings") == 0
+                                                          : qstrcmp(name, "chase") == 0);
         return wanted ? ::save(window, path(name)) : true;
     };
 
@@ -102,7 +116,12 @@ int main(int argc, char* argv[]) {
     screens::frmCMain& setup = game.setup.use();
     bool ok = save(&setup, "setup");
 
-    // India bat first over five overs at level 3, with an out in the third.
+    // India bat first over five overs at level 3, with an out in the third; or the side
+    // named, typed into the box.
+    if (typedFirst) {
+        setup.cbot1->setEditText(typedName);
+        QApplication::processEvents();
+    }
     setup.cboO->setCurrentText(QStringLiteral("5"));
     const int firstOvers[][2] = {{11, 1}, {9, 1}, {8, 2}, {10, 1}, {7, 4}};
     for (const auto& [runs, fate] : firstOvers) {
@@ -129,6 +148,9 @@ int main(int argc, char* argv[]) {
     chase.hsc1->setValue(3);
     for (int i = 0; i < 3; ++i) {
         chase.cmdPrint->click();
+    }
+    if (typedFirst) {
+        QApplication::processEvents();  // laid out for the name before it is drawn
     }
     ok &= save(&chase, "chase");
     for (int i = 0; i < 2; ++i) {
