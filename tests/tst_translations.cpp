@@ -428,8 +428,8 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels imeishinda Rovers kwa wiketi\u00a01. ",
      "Kestrels imeishinda Rovers kwa wiketi\u00a03. ",
      "Mechi ya Rovers na Kestrels imeisha sare. ",
-     "Mikimbio 3. Mikimbio 3 bila kupoteza wiketi baada ya ova 1, 3 kwa ova.",
-     "Nje! Mikimbio 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
+     "Mikimbio 3. Jumla 3 bila kupoteza wiketi baada ya ova 1, 3 kwa ova.",
+     "Ametolewa! Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
 
 };
 // clang-format on
