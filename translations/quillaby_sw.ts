@@ -98,7 +98,7 @@ jinsi ya kucheza.
     <message>
         <source>R.P.O.</source>
         <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
-        <translation>Kasi ya mikimbio</translation>
+        <translation>Kasi</translation>
     </message>
     <message>
         <source>Wickets</source>
