@@ -301,9 +301,12 @@ void Translations::eachLanguage() {
 }
 
 // What each language says, word for word, with set sides and figures: the results by
-// 1 and by 3 runs and wickets (each language's plural forms), the tie, and the news of
-// a first over of 3 runs and of a second over that is out with 2 more. The sides are
-// typed Latin names, which take no case ending of the language's.
+// 1 and by 3 runs and wickets (each language's plural forms), the tie, the news of a
+// first over of 3 runs and of a second over that is out with 2 more, of a first over of
+// 1 run (a total of 1), and of a chase's over that is out and leaves 1 run needed. The
+// total, the wickets and the runs needed do not choose an entry's plural form (the overs
+// do), so these last two show that each language says them in words right for 1 as
+// for many. The sides are typed Latin names, which take no case ending of the language's.
 struct KnownSentences {
     const char* language;
     const char* byOneRun;
@@ -313,6 +316,8 @@ struct KnownSentences {
     const char* tie;
     const char* firstOver;
     const char* wicketOver;
+    const char* oneRunOver;
+    const char* oneNeeded;
 };
 
 // clang-format off
@@ -324,7 +329,9 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels defeated Rovers by 3 wickets. ",
      "Rovers and Kestrels tied the match. ",
      "3 runs. 3 for 0 after 1 over, 3 an over.",
-     "Out! 5 for 1 after 2 overs, 2.5 an over."},
+     "Out! 5 for 1 after 2 overs, 2.5 an over.",
+     "1 run. 1 for 0 after 1 over, 1 an over.",
+     "Out! 1 needed from 3 overs. 5 for 1 after 2 overs, 2.5 an over."},
     {"hi",
      "Rovers ने Kestrels को 1\u00a0रन से हराया। ",
      "Rovers ने Kestrels को 3\u00a0रन से हराया। ",
@@ -332,7 +339,9 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels ने Rovers को 3\u00a0विकेट से हराया। ",
      "Rovers और Kestrels का मैच टाई रहा। ",
      "3 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 3 रन, रन रेट 3।",
-     "आउट! 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।"},
+     "आउट! 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।",
+     "1 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 1 रन, रन रेट 1।",
+     "आउट! 3 ओवर में 1 रन चाहिए। 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।"},
     {"bn",
      "Rovers দল Kestrels দলকে 1\u00a0রানে হারিয়েছে। ",
      "Rovers দল Kestrels দলকে 3\u00a0রানে হারিয়েছে। ",
@@ -340,31 +349,39 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels দল Rovers দলকে 3\u00a0উইকেটে হারিয়েছে। ",
      "Rovers বনাম Kestrels ম্যাচ টাই হয়েছে। ",
      "3 রান। 1 ওভার শেষে বিনা উইকেটে 3 রান, রানরেট 3।",
-     "আউট! 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।"},
+     "আউট! 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।",
+     "1 রান। 1 ওভার শেষে বিনা উইকেটে 1 রান, রানরেট 1।",
+     "আউট! 3 ওভারে দরকার 1 রান। 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।"},
     {"ur",
      "Rovers نے Kestrels کو 1\u00a0رن سے شکست دے دی۔ ",
      "Rovers نے Kestrels کو 3\u00a0رنز سے شکست دے دی۔ ",
      "Kestrels نے Rovers کو 1\u00a0وکٹ سے شکست دے دی۔ ",
      "Kestrels نے Rovers کو 3\u00a0وکٹوں سے شکست دے دی۔ ",
      "Rovers اور Kestrels کا میچ ٹائی ہو گیا۔ ",
-     "3 رنز۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 3 رن، رن ریٹ 3۔",
-     "آؤٹ! 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5 رن، رن ریٹ 2.5۔"},
+     "3 رنز۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 3، رن ریٹ 3۔",
+     "آؤٹ! 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔",
+     "1 رن۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 1، رن ریٹ 1۔",
+     "آؤٹ! درکار رنز: 1، باقی اوورز: 3۔ 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔"},
     {"ta",
      "Rovers அணி 1\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
      "Rovers அணி 3\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
      "Kestrels அணி 1\u00a0விக்கெட் வித்தியாசத்தில் Rovers அணியை வீழ்த்தியது. ",
      "Kestrels அணி 3\u00a0விக்கெட் வித்தியாசத்தில் Rovers அணியை வீழ்த்தியது. ",
-     "Rovers, Kestrels அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. ",
+     "Rovers, Kestrels அணிகளுக்கு இடையிலான போட்டி சமனில் முடிந்தது. ",
      "3 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 3 ரன், ஓவருக்கு 3 ரன்.",
-     "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்."},
+     "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்.",
+     "1 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 1 ரன், ஓவருக்கு 1 ரன்.",
+     "அவுட்! வெற்றிக்கு 3 ஓவர்களில் 1 ரன் தேவை. 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்."},
     {"te",
      "Rovers జట్టు 1\u00a0పరుగు తేడాతో Kestrels జట్టుపై గెలిచింది. ",
      "Rovers జట్టు 3\u00a0పరుగుల తేడాతో Kestrels జట్టుపై గెలిచింది. ",
      "Kestrels జట్టు 1\u00a0వికెట్ తేడాతో Rovers జట్టుపై గెలిచింది. ",
      "Kestrels జట్టు 3\u00a0వికెట్ల తేడాతో Rovers జట్టుపై గెలిచింది. ",
      "Rovers, Kestrels జట్ల మధ్య మ్యాచ్ టై అయింది. ",
-     "3 పరుగులు. 1 ఓవర్ తర్వాత స్కోరు వికెట్ నష్టపోకుండా 3 పరుగులు, రన్ రేట్ 3.",
-     "ఔట్! 2 ఓవర్ల తర్వాత స్కోరు 1 వికెట్ల నష్టానికి 5 పరుగులు, రన్ రేట్ 2.5."},
+     "3 పరుగులు. 1 ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా 3, రన్ రేట్ 3.",
+     "ఔట్! 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5.",
+     "1 పరుగు. 1 ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా 1, రన్ రేట్ 1.",
+     "ఔట్! కావాల్సిన పరుగులు 1, మిగిలిన ఓవర్లు 3. 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5."},
     {"mr",
      "Rovers संघाने Kestrels संघावर 1\u00a0धावेने विजय मिळवला. ",
      "Rovers संघाने Kestrels संघावर 3\u00a0धावांनी विजय मिळवला. ",
@@ -372,15 +389,19 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels संघाने Rovers संघावर 3\u00a0गडी राखून विजय मिळवला. ",
      "Rovers आणि Kestrels यांच्यातील सामना टाय झाला. ",
      "3 धावा. 1 षटकानंतर बिनबाद 3, धावगती 3.",
-     "बाद! 2 षटकांनंतर 1 बाद 5, धावगती 2.5."},
+     "बाद! 2 षटकांनंतर 1 बाद 5, धावगती 2.5.",
+     "1 धाव. 1 षटकानंतर बिनबाद 1, धावगती 1.",
+     "बाद! हव्या असलेल्या धावा: 1, उरलेली षटके: 3. 2 षटकांनंतर 1 बाद 5, धावगती 2.5."},
     {"gu",
      "Rovers ટીમે Kestrels ટીમને 1\u00a0રનથી હરાવ્યું. ",
      "Rovers ટીમે Kestrels ટીમને 3\u00a0રનથી હરાવ્યું. ",
      "Kestrels ટીમે Rovers ટીમને 1\u00a0વિકેટે હરાવ્યું. ",
      "Kestrels ટીમે Rovers ટીમને 3\u00a0વિકેટે હરાવ્યું. ",
      "Rovers અને Kestrels વચ્ચેની મેચ ટાઈ થઈ. ",
-     "3 રન. 1 ઓવર પછી સ્કોર વિના વિકેટે 3 રન, રન રેટ 3.",
-     "આઉટ! 2 ઓવર પછી સ્કોર 1 વિકેટે 5 રન, રન રેટ 2.5."},
+     "3 રન. 1 ઓવર પછી સ્કોર: વિના વિકેટે 3 રન, રન રેટ 3.",
+     "આઉટ! 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5.",
+     "1 રન. 1 ઓવર પછી સ્કોર: વિના વિકેટે 1 રન, રન રેટ 1.",
+     "આઉટ! 3 ઓવરમાં 1 રનની જરૂર. 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5."},
     {"kn",
      "Rovers ತಂಡ 1\u00a0ರನ್ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
      "Rovers ತಂಡ 3\u00a0ರನ್‌ಗಳ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
@@ -388,23 +409,29 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels ತಂಡ 3\u00a0ವಿಕೆಟ್‌ಗಳ ಅಂತರದಿಂದ Rovers ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
      "Rovers ಮತ್ತು Kestrels ತಂಡಗಳ ನಡುವಿನ ಪಂದ್ಯ ಟೈ ಆಯಿತು. ",
      "3 ರನ್. 1 ಓವರ್ ಬಳಿಕ ವಿಕೆಟ್ ನಷ್ಟವಿಲ್ಲದೆ 3 ರನ್, ರನ್ ರೇಟ್ 3.",
-     "ಔಟ್! 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5."},
+     "ಔಟ್! 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5.",
+     "1 ರನ್. 1 ಓವರ್ ಬಳಿಕ ವಿಕೆಟ್ ನಷ್ಟವಿಲ್ಲದೆ 1 ರನ್, ರನ್ ರೇಟ್ 1.",
+     "ಔಟ್! 3 ಓವರ್‌ಗಳಲ್ಲಿ 1 ರನ್ ಬೇಕು. 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5."},
     {"ml",
      "Rovers ടീം 1\u00a0റണ്ണിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
      "Rovers ടീം 3\u00a0റൺസിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
      "Kestrels ടീം 1\u00a0വിക്കറ്റിന് Rovers ടീമിനെ തോൽപ്പിച്ചു. ",
      "Kestrels ടീം 3\u00a0വിക്കറ്റിന് Rovers ടീമിനെ തോൽപ്പിച്ചു. ",
      "Rovers, Kestrels ടീമുകൾ തമ്മിലുള്ള മത്സരം ടൈ ആയി. ",
-     "3 റൺസ്. 1 ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ 3 റൺസ്, റൺറേറ്റ് 3.",
-     "ഔട്ട്! 2 ഓവറിൽ 1 വിക്കറ്റിന് 5 റൺസ്, റൺറേറ്റ് 2.5."},
+     "3 റൺസ്. 1 ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ 3, റൺറേറ്റ് 3.",
+     "ഔട്ട്! 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5.",
+     "1 റൺ. 1 ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ 1, റൺറേറ്റ് 1.",
+     "ഔട്ട്! വേണ്ട റൺസ്: 1, ശേഷിക്കുന്ന ഓവർ: 3. 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5."},
     {"pa",
      "Rovers ਨੇ Kestrels ਨੂੰ 1\u00a0ਦੌੜ ਨਾਲ ਹਰਾਇਆ। ",
      "Rovers ਨੇ Kestrels ਨੂੰ 3\u00a0ਦੌੜਾਂ ਨਾਲ ਹਰਾਇਆ। ",
      "Kestrels ਨੇ Rovers ਨੂੰ 1\u00a0ਵਿਕਟ ਨਾਲ ਹਰਾਇਆ। ",
      "Kestrels ਨੇ Rovers ਨੂੰ 3\u00a0ਵਿਕਟਾਂ ਨਾਲ ਹਰਾਇਆ। ",
      "Rovers ਅਤੇ Kestrels ਦਾ ਮੈਚ ਟਾਈ ਰਿਹਾ। ",
-     "3 ਦੌੜਾਂ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ 3 ਦੌੜਾਂ, ਰਨ ਰੇਟ 3।",
-     "ਆਊਟ! 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 1 ਵਿਕਟ 'ਤੇ 5 ਦੌੜਾਂ, ਰਨ ਰੇਟ 2.5।"},
+     "3 ਦੌੜਾਂ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 3, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ 3।",
+     "ਆਊਟ! 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।",
+     "1 ਦੌੜ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 1, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ 1।",
+     "ਆਊਟ! ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: 1, ਬਾਕੀ ਓਵਰ: 3। 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।"},
     {"af",
      "Rovers het Kestrels met 1\u00a0lopie geklop. ",
      "Rovers het Kestrels met 3\u00a0lopies geklop. ",
@@ -412,20 +439,34 @@ const KnownSentences kKnownSentences[] = {
      "Kestrels het Rovers met 3\u00a0paaltjies geklop. ",
      "Die wedstryd tussen Rovers en Kestrels het gelykop geëindig. ",
      "3 lopies. 3 sonder verlies ná 1 boulbeurt, 3 per boulbeurt.",
-     "Uit! 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt."},
+     "Uit! 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt.",
+     "1 lopie. 1 sonder verlies ná 1 boulbeurt, 1 per boulbeurt.",
+     "Uit! 1 nodig uit 3 boulbeurte. 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt."},
     {"sw",
      "Rovers imeishinda Kestrels kwa mkimbio\u00a01. ",
      "Rovers imeishinda Kestrels kwa mikimbio\u00a03. ",
      "Kestrels imeishinda Rovers kwa wiketi\u00a01. ",
      "Kestrels imeishinda Rovers kwa wiketi\u00a03. ",
      "Mechi ya Rovers na Kestrels imeisha sare. ",
-     "Mikimbio 3. Mikimbio 3 bila kupoteza wiketi baada ya ova 1, 3 kwa ova.",
-     "Nje! Mikimbio 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
+     "Mikimbio 3. Jumla 3 bila kupoteza wiketi baada ya ova 1, 3 kwa ova.",
+     "Ametolewa! Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova.",
+     "Mkimbio 1. Jumla 1 bila kupoteza wiketi baada ya ova 1, 1 kwa ova.",
+     "Ametolewa! Mikimbio inayohitajika: 1; ova zilizobaki: 3. Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
 
 };
 // clang-format on
 
-enum class Said { ByRuns1, ByRuns3, ByWickets1, ByWickets3, Tie, FirstOver, WicketOver };
+enum class Said {
+    ByRuns1,
+    ByRuns3,
+    ByWickets1,
+    ByWickets3,
+    Tie,
+    FirstOver,
+    WicketOver,
+    OneRunOver,
+    OneNeeded
+};
 
 void Translations::knownSentences_data() {
     QTest::addColumn<QString>("language");
@@ -443,6 +484,8 @@ void Translations::knownSentences_data() {
         row("a tie", Said::Tie, known.tie);
         row("a first over", Said::FirstOver, known.firstOver);
         row("an over with a wicket", Said::WicketOver, known.wicketOver);
+        row("a total of 1", Said::OneRunOver, known.oneRunOver);
+        row("1 run needed", Said::OneNeeded, known.oneNeeded);
     }
 }
 
@@ -480,6 +523,29 @@ void Translations::knownSentences() {
             QCOMPARE(game.announcements.size(), 2);
             sentence = game.announcements[Said(said) == Said::FirstOver ? 0 : 1].section(
                 QStringLiteral("frmCMatch: "), 1);
+            break;
+        }
+        case Said::OneRunOver: {
+            Game game;
+            QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+            QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+            QCOMPARE(game.announcements.size(), 1);
+            sentence = game.announcements[0].section(QStringLiteral("frmCMatch: "), 1);
+            break;
+        }
+        case Said::OneNeeded: {
+            // India make 5 in five overs; the chase makes 3, then 2 with a wicket, and
+            // needs 1 from the 3 overs left.
+            Game game;
+            game.setup().cboO->setCurrentText(QStringLiteral("5"));
+            QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+            for (int over = 0; over < 5; ++over) {
+                QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+            }
+            QVERIFY(activate(&game.chase()));
+            QVERIFY(playOver(game, game.chase(), 3, kPlainFate));
+            QVERIFY(playOver(game, game.chase(), 2, rules::kOutFate));
+            sentence = game.announcements.last().section(QStringLiteral("frmCMatch2: "), 1);
             break;
         }
     }

@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>Gebruik: quillaby [OPSIE]...
-&apos;n Krieketwedstryd met beperkte boulbeurte, een boulbeurt per druk.
+&apos;n Krieketwedstryd met beperkte boulbeurte, een boulbeurt elke keer as jy druk.
 </translation>
     </message>
     <message>
@@ -37,7 +37,7 @@ A limited-overs cricket match, one over per press.
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>Sleutels in &apos;n beurtvenster, vir &apos;n skermleser:
   S                sê die hele telbord: die totaal, paaltjies, boulbeurte en
-                   tempo; in die jaagtog ook die teiken, lopies nodig en
+                   lopietempo; in die jaagtog ook die teiken, lopies nodig en
                    boulbeurte oor
   R                sê die laaste aankondiging weer
 </translation>
@@ -68,7 +68,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>Vlak 1 behaal 1 tot 3 lopies per boulbeurt, vlak 2 3 tot 6, vlak 3 6 tot 11. Hoe hoër die vlak, hoe groter die kans dat &apos;n boulbeurt op &apos;n paaltjie, &apos;n foutbal of &apos;n wydloper eindig.</translation>
+        <translation>Vlak 1 lewer 1 tot 3 lopies per boulbeurt, vlak 2 lewer 3 tot 6 en vlak 3 lewer 6 tot 11. Hoe hoër die vlak, hoe groter die kans dat &apos;n boulbeurt met &apos;n paaltjie, &apos;n foutbal of &apos;n wydloper eindig.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
@@ -81,7 +81,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation>Lopies dié boulbeurt</translation>
+        <translation>Lopies in dié boulbeurt</translation>
     </message>
     <message>
         <source>Total Score</source>
@@ -96,7 +96,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>R.P.O.</source>
         <extracomment>Heading of the runs per over on the scoreboard; a short abbreviation (little room).</extracomment>
-        <translation>Tempo</translation>
+        <translation>Lopietempo</translation>
     </message>
     <message>
         <source>Wickets</source>
@@ -262,7 +262,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Batting first</source>
         <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
-        <translation>Kolf eerste</translation>
+        <translation>Span wat eerste kolf</translation>
     </message>
     <message>
         <source>Target</source>
@@ -342,7 +342,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Quillaby - Match Results</source>
         <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
-        <translation>Quillaby - Wedstrydsuitslag</translation>
+        <translation>Quillaby - Wedstryduitslag</translation>
     </message>
 </context>
 </TS>

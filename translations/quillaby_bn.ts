@@ -36,7 +36,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>ইনিংসের উইন্ডোতে স্ক্রিন রিডারের জন্য দুটি কী:
-  S                পুরো বোর্ড শোনায়: মোট রান, উইকেট, ওভার ও রানরেট;
+  S                পুরো স্কোরবোর্ড শোনায়: মোট রান, উইকেট, ওভার ও রানরেট;
                    রান তাড়ায় লক্ষ্য, দরকারি রান ও বাকি ওভারও
   R                শেষ ঘোষণাটি আবার শোনায়
 </translation>
@@ -279,7 +279,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Overs Completed. Innings Over!</source>
         <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
-        <translation>ওভার শেষ। ইনিংস শেষ!</translation>
+        <translation>সব ওভার শেষ। ইনিংস শেষ!</translation>
     </message>
     <message>
         <source>All Out. Innings Over!</source>

@@ -148,16 +148,16 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%n ઓવર પછી સ્કોર વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
-            <numerusform>%n ઓવર પછી સ્કોર વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર: વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર: વિના વિકેટે %1 રન, રન રેટ %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>%n ઓવર પછી સ્કોર %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
-            <numerusform>%n ઓવર પછી સ્કોર %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર: %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
+            <numerusform>%n ઓવર પછી સ્કોર: %2 વિકેટે %1 રન, રન રેટ %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -279,7 +279,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Overs Completed. Innings Over!</source>
         <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
-        <translation>ઓવર પૂરી થઈ. દાવ સમાપ્ત!</translation>
+        <translation>બધી ઓવર પૂરી થઈ. દાવ સમાપ્ત!</translation>
     </message>
     <message>
         <source>All Out. Innings Over!</source>

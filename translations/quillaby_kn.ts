@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>ಬಳಕೆ: quillaby [ಆಯ್ಕೆ]...
-ಸೀಮಿತ ಓವರ್‌ಗಳ ಕ್ರಿಕೆಟ್ ಪಂದ್ಯ, ಪ್ರತಿ ಒತ್ತುವಿಕೆಗೆ ಒಂದು ಓವರ್.
+ಸೀಮಿತ ಓವರ್‌ಗಳ ಕ್ರಿಕೆಟ್ ಪಂದ್ಯ, ಪ್ರತಿ ಬಾರಿ ಕೀ ಒತ್ತಿದಾಗ ಒಂದು ಓವರ್.
 </translation>
     </message>
     <message>
@@ -36,18 +36,18 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>ಇನಿಂಗ್ಸ್ ವಿಂಡೋದಲ್ಲಿ ಸ್ಕ್ರೀನ್ ರೀಡರ್‌ಗಾಗಿ ಕೀಲಿಗಳು:
-  S                ಸಂಪೂರ್ಣ ಸ್ಕೋರ್‌ಬೋರ್ಡ್ ಹೇಳು: ಒಟ್ಟು ಸ್ಕೋರ್, ವಿಕೆಟ್, ಓವರ್,
-                   ರನ್ ರೇಟ್; ಚೇಸ್‌ನಲ್ಲಿ ಗುರಿ, ಬೇಕಾದ ರನ್ ಮತ್ತು ಉಳಿದ
-                   ಓವರ್‌ಗಳನ್ನೂ
-  R                ಕೊನೆಯ ಪ್ರಕಟಣೆಯನ್ನು ಮತ್ತೆ ಹೇಳು
+  S                ಸಂಪೂರ್ಣ ಸ್ಕೋರ್‌ಬೋರ್ಡ್ ಹೇಳುತ್ತದೆ: ಒಟ್ಟು ಸ್ಕೋರ್, ವಿಕೆಟ್,
+                   ಓವರ್, ರನ್ ರೇಟ್; ಗುರಿ ಬೆನ್ನಟ್ಟುವಾಗ ಗುರಿ, ಬೇಕಾದ ರನ್
+                   ಮತ್ತು ಉಳಿದ ಓವರ್‌ಗಳನ್ನೂ
+  R                ಕೊನೆಯ ಪ್ರಕಟಣೆಯನ್ನು ಮತ್ತೆ ಹೇಳುತ್ತದೆ
 </translation>
     </message>
     <message>
         <source>The game reads and writes no files. See quillaby(6) for how to play.
 </source>
         <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
-        <translation>ಈ ಆಟ ಯಾವುದೇ ಫೈಲ್ ಓದುವುದಿಲ್ಲ, ಬರೆಯುವುದಿಲ್ಲ. ಹೇಗೆ ಆಡುವುದು ಎಂದು quillaby(6)
-ನಲ್ಲಿ ನೋಡಿ.
+        <translation>ಈ ಆಟ ಯಾವುದೇ ಫೈಲ್ ಓದುವುದಿಲ್ಲ, ಬರೆಯುವುದಿಲ್ಲ. ಹೇಗೆ ಆಡುವುದು ಎಂದು
+quillaby(6) ನಲ್ಲಿ ನೋಡಿ.
 </translation>
     </message>
 </context>
@@ -69,12 +69,12 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>ಹಂತ 1ರಲ್ಲಿ ಪ್ರತಿ ಓವರ್‌ಗೆ 1ರಿಂದ 3 ರನ್, ಹಂತ 2ರಲ್ಲಿ 3ರಿಂದ 6, ಹಂತ 3ರಲ್ಲಿ 6ರಿಂದ 11. ಹಂತ ಹೆಚ್ಚಾದಷ್ಟೂ ಓವರ್ ವಿಕೆಟ್, ನೋ ಬಾಲ್ ಅಥವಾ ವೈಡ್‌ನಲ್ಲಿ ಕೊನೆಗೊಳ್ಳುವ ಸಾಧ್ಯತೆ ಹೆಚ್ಚು.</translation>
+        <translation>ಮಟ್ಟ 1ರಲ್ಲಿ ಪ್ರತಿ ಓವರ್‌ಗೆ 1ರಿಂದ 3 ರನ್, ಮಟ್ಟ 2ರಲ್ಲಿ 3ರಿಂದ 6, ಮಟ್ಟ 3ರಲ್ಲಿ 6ರಿಂದ 11. ಮಟ್ಟ ಹೆಚ್ಚಾದಷ್ಟೂ ಓವರ್ ವಿಕೆಟ್, ನೋ ಬಾಲ್ ಅಥವಾ ವೈಡ್‌ನೊಂದಿಗೆ ಕೊನೆಗೊಳ್ಳುವ ಸಾಧ್ಯತೆ ಹೆಚ್ಚು.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation>ಹಂತ %1 (%2ರಲ್ಲಿ)</translation>
+        <translation>ಮಟ್ಟ %1 (%2ರಲ್ಲಿ)</translation>
     </message>
 </context>
 <context>
@@ -325,7 +325,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation>%1 ತಂಡದ ಇನಿಂಗ್ಸ್. ಆಕ್ರಮಣಶೀಲತೆಯ ಹಂತ %2 (%3ರಲ್ಲಿ).</translation>
+        <translation>%1 ತಂಡದ ಇನಿಂಗ್ಸ್. ಆಕ್ರಮಣಶೀಲತೆಯ ಮಟ್ಟ %2 (%3ರಲ್ಲಿ).</translation>
     </message>
     <message>
         <source>%1 made %2.</source>

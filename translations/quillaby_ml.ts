@@ -48,7 +48,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
         <translation>ഈ ഗെയിം ഒരു ഫയലും വായിക്കുകയോ എഴുതുകയോ ചെയ്യുന്നില്ല.
-കളിക്കേണ്ട വിധം quillaby(6) ൽ കാണുക.
+കളിക്കേണ്ട വിധം quillaby(6)-ൽ കാണുക.
 </translation>
     </message>
 </context>
@@ -70,7 +70,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>നില 1-ൽ ഓവറിൽ 1 മുതൽ 3 വരെ റൺസ്, നില 2-ൽ 3 മുതൽ 6, നില 3-ൽ 6 മുതൽ 11. നില കൂടുന്തോറും ഓവർ വിക്കറ്റിലോ നോ ബോളിലോ വൈഡിലോ അവസാനിക്കാനുള്ള സാധ്യതയും കൂടും.</translation>
+        <translation>നില 1-ൽ ഓരോ ഓവറിലും 1 മുതൽ 3 വരെ റൺസ് ലഭിക്കും; നില 2-ൽ 3 മുതൽ 6 വരെ, നില 3-ൽ 6 മുതൽ 11 വരെ. നില കൂടുന്തോറും ഓവർ വിക്കറ്റിലോ നോ ബോളിലോ വൈഡിലോ അവസാനിക്കാനുള്ള സാധ്യതയും കൂടും.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
@@ -142,8 +142,8 @@ A limited-overs cricket match, one over per press.
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: %n ഓവറിൽ %3 വിക്കറ്റിന് %2 റൺസ്, റൺറേറ്റ് %4.</numerusform>
-            <numerusform>%1: %n ഓവറിൽ %3 വിക്കറ്റിന് %2 റൺസ്, റൺറേറ്റ് %4.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ സ്കോർ %2, വിക്കറ്റ് %3, റൺറേറ്റ് %4.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ സ്കോർ %2, വിക്കറ്റ് %3, റൺറേറ്റ് %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -151,16 +151,16 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %1 റൺസ്, റൺറേറ്റ് %2.</numerusform>
-            <numerusform>%n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %1 റൺസ്, റൺറേറ്റ് %2.</numerusform>
+            <numerusform>%n ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ %1, റൺറേറ്റ് %2.</numerusform>
+            <numerusform>%n ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ %1, റൺറേറ്റ് %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>%n ഓവറിൽ %2 വിക്കറ്റിന് %1 റൺസ്, റൺറേറ്റ് %3.</numerusform>
-            <numerusform>%n ഓവറിൽ %2 വിക്കറ്റിന് %1 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%n ഓവറിൽ സ്കോർ %1, വിക്കറ്റ് %2, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%n ഓവറിൽ സ്കോർ %1, വിക്കറ്റ് %2, റൺറേറ്റ് %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -168,8 +168,8 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%1: %n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %2 റൺസ്, റൺറേറ്റ് %3.</numerusform>
-            <numerusform>%1: %n ഓവറിൽ വിക്കറ്റ് നഷ്ടമില്ലാതെ %2 റൺസ്, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ %2, റൺറേറ്റ് %3.</numerusform>
+            <numerusform>%1: %n ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ %2, റൺറേറ്റ് %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -275,8 +275,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>%n ഓവറിൽ %1 റൺസ് വേണം.</numerusform>
-            <numerusform>%n ഓവറിൽ %1 റൺസ് വേണം.</numerusform>
+            <numerusform>വേണ്ട റൺസ്: %1, ശേഷിക്കുന്ന ഓവർ: %n.</numerusform>
+            <numerusform>വേണ്ട റൺസ്: %1, ശേഷിക്കുന്ന ഓവർ: %n.</numerusform>
         </translation>
     </message>
     <message>

@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>वापर: quillaby [पर्याय]...
-मर्यादित षटकांचा क्रिकेट सामना, प्रत्येक दाबाला एक षटक.
+मर्यादित षटकांचा क्रिकेट सामना, प्रत्येक वेळी कळ दाबल्यावर एक षटक.
 </translation>
     </message>
     <message>
@@ -67,7 +67,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>स्तर 1 वर प्रत्येक षटकात 1 ते 3 धावा, स्तर 2 वर 3 ते 6, स्तर 3 वर 6 ते 11. स्तर जितका उंच, तितकी षटकात गडी बाद होण्याची, नो बॉल किंवा वाइड पडण्याची शक्यता जास्त.</translation>
+        <translation>स्तर 1 वर प्रत्येक षटकात 1 ते 3 धावा, स्तर 2 वर 3 ते 6, स्तर 3 वर 6 ते 11. स्तर जितका उच्च, तितकी षटक गडी बाद होऊन, नो बॉल किंवा वाइडने संपण्याची शक्यता जास्त.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
@@ -272,8 +272,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>%n षटकात %1 धावा हव्यात.</numerusform>
-            <numerusform>%n षटकांत %1 धावा हव्यात.</numerusform>
+            <numerusform>हव्या असलेल्या धावा: %1, उरलेली षटके: %n.</numerusform>
+            <numerusform>हव्या असलेल्या धावा: %1, उरलेली षटके: %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -316,8 +316,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
         <translation>
-            <numerusform>%1 संघाने %2 धावा केल्या; %3 संघाला %n षटकात %4 धावा हव्यात.</numerusform>
-            <numerusform>%1 संघाने %2 धावा केल्या; %3 संघाला %n षटकांत %4 धावा हव्यात.</numerusform>
+            <numerusform>%1 संघाने %2 धावा केल्या; %3 संघाला %n षटकात %4 धावांची गरज.</numerusform>
+            <numerusform>%1 संघाने %2 धावा केल्या; %3 संघाला %n षटकांत %4 धावांची गरज.</numerusform>
         </translation>
     </message>
     <message>

@@ -140,8 +140,8 @@ A limited-overs cricket match, one over per press.
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
-            <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ %3 ਵਿਕਟ &apos;ਤੇ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %4।</numerusform>
+            <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %2, %3 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ %4।</numerusform>
+            <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %2, %3 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ %4।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -149,16 +149,16 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %2।</numerusform>
-            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %2।</numerusform>
+            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %1, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ %2।</numerusform>
+            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %1, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ %2।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %2 ਵਿਕਟ &apos;ਤੇ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
-            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %2 ਵਿਕਟ &apos;ਤੇ %1 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %1, %2 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %1, %2 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ %3।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -166,8 +166,8 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
-            <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ %2 ਦੌੜਾਂ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%1: %n ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ %2, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ %3।</numerusform>
+            <numerusform>%1: %n ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ %2, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ %3।</numerusform>
         </translation>
     </message>
 </context>
@@ -273,8 +273,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>%n ਓਵਰ ਵਿੱਚ %1 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
-            <numerusform>%n ਓਵਰਾਂ ਵਿੱਚ %1 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।</numerusform>
+            <numerusform>ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: %1, ਬਾਕੀ ਓਵਰ: %n।</numerusform>
+            <numerusform>ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: %1, ਬਾਕੀ ਓਵਰ: %n।</numerusform>
         </translation>
     </message>
     <message>

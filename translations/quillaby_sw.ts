@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>Matumizi: quillaby [CHAGUO]...
-Mechi ya kriketi ya ova chache, ova moja kila unapobonyeza.
+Mechi ya kriketi ya ova zenye kikomo, ova moja kila unapobonyeza.
 </translation>
     </message>
     <message>
@@ -17,8 +17,8 @@ Mechi ya kriketi ya ova chache, ova moja kila unapobonyeza.
   -v, --version    show the version and exit
 </source>
         <extracomment>--help, the game&apos;s own options; keep the options and the columns as they are.</extracomment>
-        <translation>  -h, --help       onyesha msaada huu kisha ufunge
-  -v, --version    onyesha toleo kisha ufunge
+        <translation>  -h, --help       onyesha msaada huu kisha utoke
+  -v, --version    onyesha toleo kisha utoke
 </translation>
     </message>
     <message>
@@ -37,9 +37,9 @@ na -style NAME.
 </source>
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>Vitufe katika dirisha la zamu, kwa kisoma skrini:
-  S                taja ubao wote: jumla, wiketi, ova na kasi ya mikimbio;
-                   wakati wa kufukuzia pia lengo, mikimbio inayohitajika
-                   na ova zilizobaki
+  S                soma ubao wote wa matokeo: jumla, wiketi, ova na kasi ya
+                   mikimbio; wakati wa kufukuzia pia lengo, mikimbio
+                   inayohitajika na ova zilizobaki
   R                rudia tangazo la mwisho
 </translation>
     </message>
@@ -47,8 +47,8 @@ na -style NAME.
         <source>The game reads and writes no files. See quillaby(6) for how to play.
 </source>
         <extracomment>--help, the last line; quillaby(6) is the manual page.</extracomment>
-        <translation>Mchezo huu hausomi wala haundiki faili yoyote. Tazama quillaby(6) kujua jinsi
-ya kucheza.
+        <translation>Mchezo huu hausomi wala hauandiki faili yoyote. Tazama quillaby(6) kujua
+jinsi ya kucheza.
 </translation>
     </message>
 </context>
@@ -118,7 +118,7 @@ ya kucheza.
     <message>
         <source>Out!</source>
         <extracomment>Shown in the over box when the over cost a wicket.</extracomment>
-        <translation>Nje!</translation>
+        <translation>Ametolewa!</translation>
     </message>
     <message>
         <source>No Ball!</source>
@@ -142,8 +142,8 @@ ya kucheza.
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
-            <numerusform>%1: mikimbio %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
+            <numerusform>%1: jumla %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
+            <numerusform>%1: jumla %2 kwa wiketi %3 baada ya ova %n, %4 kwa ova.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -151,16 +151,16 @@ ya kucheza.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>Mikimbio %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
-            <numerusform>Mikimbio %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
+            <numerusform>Jumla %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
+            <numerusform>Jumla %1 bila kupoteza wiketi baada ya ova %n, %2 kwa ova.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>Mikimbio %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
-            <numerusform>Mikimbio %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>Jumla %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>Jumla %1 kwa wiketi %2 baada ya ova %n, %3 kwa ova.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -168,8 +168,8 @@ ya kucheza.
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%1: mikimbio %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
-            <numerusform>%1: mikimbio %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>%1: jumla %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
+            <numerusform>%1: jumla %2 bila kupoteza wiketi baada ya ova %n, %3 kwa ova.</numerusform>
         </translation>
     </message>
 </context>
@@ -275,8 +275,8 @@ ya kucheza.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>Mikimbio %1 inahitajika katika ova %n.</numerusform>
-            <numerusform>Mikimbio %1 inahitajika katika ova %n.</numerusform>
+            <numerusform>Mikimbio inayohitajika: %1; ova zilizobaki: %n.</numerusform>
+            <numerusform>Mikimbio inayohitajika: %1; ova zilizobaki: %n.</numerusform>
         </translation>
     </message>
     <message>

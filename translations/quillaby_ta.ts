@@ -82,7 +82,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation>இந்த ஓவரில்</translation>
+        <translation>இந்த ஓவரில் ரன்</translation>
     </message>
     <message>
         <source>Total Score</source>
@@ -263,7 +263,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Batting first</source>
         <extracomment>The accessible description of the side batting first&apos;s name, top right of the chase.</extracomment>
-        <translation>முதலில் பேட் செய்த அணி</translation>
+        <translation>முதலில் பேட் செய்யும் அணி</translation>
     </message>
     <message>
         <source>Target</source>
@@ -296,7 +296,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>%1 and %2 tied the match. </source>
         <extracomment>The result when the totals are level: %1 the side batting first, %2 the chasing side. Keep the space at the end.</extracomment>
-        <translation>%1, %2 அணிகள் இடையிலான போட்டி சமனில் முடிந்தது. </translation>
+        <translation>%1, %2 அணிகளுக்கு இடையிலான போட்டி சமனில் முடிந்தது. </translation>
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n wickets. </source>
@@ -343,7 +343,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Quillaby - Match Results</source>
         <extracomment>The caption of the result window; Quillaby is the game&apos;s name.</extracomment>
-        <translation>Quillaby - போட்டி முடிவுகள்</translation>
+        <translation>Quillaby - போட்டி முடிவு</translation>
     </message>
 </context>
 </TS>

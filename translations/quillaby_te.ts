@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>వాడుక: quillaby [ఎంపిక]...
-పరిమిత ఓవర్ల క్రికెట్ మ్యాచ్, ఒక్కో నొక్కుకు ఒక ఓవర్.
+పరిమిత ఓవర్ల క్రికెట్ మ్యాచ్, ఒక్కసారి నొక్కితే ఒక ఓవర్.
 </translation>
     </message>
     <message>
@@ -82,7 +82,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation>ఈ ఓవర్ పరుగులు</translation>
+        <translation>ఈ ఓవర్‌లో పరుగులు</translation>
     </message>
     <message>
         <source>Total Score</source>
@@ -141,8 +141,8 @@ A limited-overs cricket match, one over per press.
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: %n ఓవర్ తర్వాత %3 వికెట్ల నష్టానికి %2 పరుగులు, రన్ రేట్ %4.</numerusform>
-            <numerusform>%1: %n ఓవర్ల తర్వాత %3 వికెట్ల నష్టానికి %2 పరుగులు, రన్ రేట్ %4.</numerusform>
+            <numerusform>%1: %n ఓవర్ తర్వాత స్కోరు %2, వికెట్లు %3, రన్ రేట్ %4.</numerusform>
+            <numerusform>%1: %n ఓవర్ల తర్వాత స్కోరు %2, వికెట్లు %3, రన్ రేట్ %4.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -150,16 +150,16 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%n ఓవర్ తర్వాత స్కోరు వికెట్ నష్టపోకుండా %1 పరుగులు, రన్ రేట్ %2.</numerusform>
-            <numerusform>%n ఓవర్ల తర్వాత స్కోరు వికెట్ నష్టపోకుండా %1 పరుగులు, రన్ రేట్ %2.</numerusform>
+            <numerusform>%n ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా %1, రన్ రేట్ %2.</numerusform>
+            <numerusform>%n ఓవర్ల తర్వాత స్కోరు: వికెట్ నష్టపోకుండా %1, రన్ రేట్ %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>%n ఓవర్ తర్వాత స్కోరు %2 వికెట్ల నష్టానికి %1 పరుగులు, రన్ రేట్ %3.</numerusform>
-            <numerusform>%n ఓవర్ల తర్వాత స్కోరు %2 వికెట్ల నష్టానికి %1 పరుగులు, రన్ రేట్ %3.</numerusform>
+            <numerusform>%n ఓవర్ తర్వాత స్కోరు %1, వికెట్లు %2, రన్ రేట్ %3.</numerusform>
+            <numerusform>%n ఓవర్ల తర్వాత స్కోరు %1, వికెట్లు %2, రన్ రేట్ %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -167,8 +167,8 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%1: %n ఓవర్ తర్వాత వికెట్ నష్టపోకుండా %2 పరుగులు, రన్ రేట్ %3.</numerusform>
-            <numerusform>%1: %n ఓవర్ల తర్వాత వికెట్ నష్టపోకుండా %2 పరుగులు, రన్ రేట్ %3.</numerusform>
+            <numerusform>%1: %n ఓవర్ తర్వాత వికెట్ నష్టపోకుండా %2, రన్ రేట్ %3.</numerusform>
+            <numerusform>%1: %n ఓవర్ల తర్వాత వికెట్ నష్టపోకుండా %2, రన్ రేట్ %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -274,8 +274,8 @@ A limited-overs cricket match, one over per press.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>%n ఓవర్‌లో %1 పరుగులు కావాలి.</numerusform>
-            <numerusform>%n ఓవర్లలో %1 పరుగులు కావాలి.</numerusform>
+            <numerusform>కావాల్సిన పరుగులు %1, మిగిలిన ఓవర్లు %n.</numerusform>
+            <numerusform>కావాల్సిన పరుగులు %1, మిగిలిన ఓవర్లు %n.</numerusform>
         </translation>
     </message>
     <message>

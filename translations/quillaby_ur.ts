@@ -9,7 +9,7 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
         <translation>استعمال: quillaby [آپشن]...
-محدود اوور کا کرکٹ میچ، ہر بار دبانے پر ایک اوور۔
+محدود اوورز کا کرکٹ میچ، ہر بار دبانے پر ایک اوور۔
 </translation>
     </message>
     <message>
@@ -36,8 +36,8 @@ A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>اننگز کی ونڈو میں اسکرین ریڈر کے لیے کلیدیں:
-  S                پورا اسکور بورڈ سنائیں: کل اسکور، وکٹیں، اوور اور رن ریٹ؛
-                   ہدف کے تعاقب میں ہدف، درکار رن اور باقی اوور بھی
+  S                پورا اسکور بورڈ سنائیں: کل اسکور، وکٹیں، اوورز اور رن ریٹ؛
+                   تعاقب کے دوران ہدف، درکار رنز اور باقی اوورز بھی
   R                آخری اعلان دوبارہ سنائیں
 </translation>
     </message>
@@ -67,12 +67,12 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>درجہ 1 پر ہر اوور میں 1 سے 3 رن بنتے ہیں، درجہ 2 پر 3 سے 6 اور درجہ 3 پر 6 سے 11۔ درجہ جتنا بلند ہوگا، اوور کے وکٹ، نو بال یا وائیڈ پر ختم ہونے کا امکان اتنا ہی زیادہ ہوگا۔</translation>
+        <translation>درجہ 1 پر ہر اوور میں 1 سے 3 رنز بنتے ہیں، درجہ 2 پر 3 سے 6 اور درجہ 3 پر 6 سے 11۔ درجہ جتنا بلند ہوگا، اوور کے وکٹ، نو بال یا وائیڈ پر ختم ہونے کا امکان اتنا ہی زیادہ ہوگا۔</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
         <extracomment>The aggression bar&apos;s value as a screen reader says it; %1 is the level (1 to 3), %2 the highest level (3).</extracomment>
-        <translation>درجہ %1 از %2</translation>
+        <translation>درجہ %1 (%2 میں سے)</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Runs This Over</source>
         <extracomment>Heading above the box that shows the latest over&apos;s runs or its event.</extracomment>
-        <translation>اس اوور کے رن</translation>
+        <translation>اس اوور کے رنز</translation>
     </message>
     <message>
         <source>Total Score</source>
@@ -90,7 +90,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Total Overs</source>
         <extracomment>Heading of the overs bowled so far on the scoreboard.</extracomment>
-        <translation>کل اوور</translation>
+        <translation>کل اوورز</translation>
     </message>
     <message>
         <source>R.P.O.</source>
@@ -139,8 +139,8 @@ A limited-overs cricket match, one over per press.
         <source>%1: %2 for %3 after %n over(s), %4 an over.</source>
         <extracomment>Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n the overs bowled, %4 the runs per over.</extracomment>
         <translation>
-            <numerusform>%1: %n اوور کے بعد %3 وکٹ کے نقصان پر %2 رن، رن ریٹ %4۔</numerusform>
-            <numerusform>%1: %n اوورز کے بعد %3 وکٹ کے نقصان پر %2 رن، رن ریٹ %4۔</numerusform>
+            <numerusform>%1: %n اوور کے بعد اسکور %3 وکٹ کے نقصان پر %2، رن ریٹ %4۔</numerusform>
+            <numerusform>%1: %n اوورز کے بعد اسکور %3 وکٹ کے نقصان پر %2، رن ریٹ %4۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -148,16 +148,16 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said after each over while no wicket has fallen: %1 is the total, %n the overs bowled, %2 the runs per over as the board shows it. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%n اوور کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
-            <numerusform>%n اوورز کے بعد اسکور بغیر کسی نقصان کے %1 رن، رن ریٹ %2۔</numerusform>
+            <numerusform>%n اوور کے بعد اسکور بغیر کسی نقصان کے %1، رن ریٹ %2۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور بغیر کسی نقصان کے %1، رن ریٹ %2۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 for %2 after %n over(s), %3 an over.</source>
         <extracomment>Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled, %3 the runs per over as the board shows it.</extracomment>
         <translation>
-            <numerusform>%n اوور کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
-            <numerusform>%n اوورز کے بعد اسکور %2 وکٹ کے نقصان پر %1 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%n اوور کے بعد اسکور %2 وکٹ کے نقصان پر %1، رن ریٹ %3۔</numerusform>
+            <numerusform>%n اوورز کے بعد اسکور %2 وکٹ کے نقصان پر %1، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -165,8 +165,8 @@ A limited-overs cricket match, one over per press.
         <comment>no wickets down</comment>
         <extracomment>Said on the S key while no wicket has fallen: %1 is the batting side, %2 the total, %n the overs bowled, %3 the runs per over. The English says &quot;for 0&quot;; a translation may say &quot;without loss&quot; instead.</extracomment>
         <translation>
-            <numerusform>%1: %n اوور کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
-            <numerusform>%1: %n اوورز کے بعد بغیر کسی نقصان کے %2 رن، رن ریٹ %3۔</numerusform>
+            <numerusform>%1: %n اوور کے بعد اسکور بغیر کسی نقصان کے %2، رن ریٹ %3۔</numerusform>
+            <numerusform>%1: %n اوورز کے بعد اسکور بغیر کسی نقصان کے %2، رن ریٹ %3۔</numerusform>
         </translation>
     </message>
 </context>
@@ -240,7 +240,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Overs</source>
         <extracomment>Label beside the overs per innings (5 to 50).</extracomment>
-        <translation>اوور</translation>
+        <translation>اوورز</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -272,14 +272,14 @@ A limited-overs cricket match, one over per press.
         <source>%1 needed from %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
-            <numerusform>%n اوور میں %1 رن درکار۔</numerusform>
-            <numerusform>%n اوورز میں %1 رن درکار۔</numerusform>
+            <numerusform>درکار رنز: %1، باقی اوور: %n۔</numerusform>
+            <numerusform>درکار رنز: %1، باقی اوورز: %n۔</numerusform>
         </translation>
     </message>
     <message>
         <source>Overs Completed. Innings Over!</source>
         <extracomment>Message box when the chase&apos;s overs are used up.</extracomment>
-        <translation>اوور مکمل ہو گئے۔ اننگز ختم!</translation>
+        <translation>اوورز مکمل ہو گئے۔ اننگز ختم!</translation>
     </message>
     <message>
         <source>All Out. Innings Over!</source>
@@ -316,19 +316,19 @@ A limited-overs cricket match, one over per press.
         <source>%1 made %2; %3 need %4 from %n over(s).</source>
         <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
         <translation>
-            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوور میں %4 رن درکار۔</numerusform>
-            <numerusform>%1 نے %2 رن بنائے؛ %3 کو %n اوورز میں %4 رن درکار۔</numerusform>
+            <numerusform>%1 نے %2 رنز بنائے؛ %3 کو %n اوور میں %4 رنز درکار۔</numerusform>
+            <numerusform>%1 نے %2 رنز بنائے؛ %3 کو %n اوورز میں %4 رنز درکار۔</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
-        <translation>%1 کی اننگز۔ جارحیت کا درجہ %2 از %3۔</translation>
+        <translation>%1 کی اننگز۔ جارحیت کا درجہ %2 (%3 میں سے)۔</translation>
     </message>
     <message>
         <source>%1 made %2.</source>
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
-        <translation>%1 نے %2 رن بنائے۔</translation>
+        <translation>%1 نے %2 رنز بنائے۔</translation>
     </message>
 </context>
 <context>
