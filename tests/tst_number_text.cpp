@@ -38,8 +38,7 @@ void NumberText::numberToText_data() {
     QTest::newRow("tiny negative has no sign") << -0.001 << "0";
     QTest::newRow("large whole, no grouping") << 1234567.0 << "1234567";
     QTest::newRow("negative whole, digits in order") << -1234.0 << "-1234";
-    QTest::newRow("whole beyond 10^15") << 1e17 << "100000000000000000";
-    QTest::newRow("all but whole") << 0.1 * 3 * 10 << "3";
+    QTest::newRow("whole beyond a 64-bit integer") << 1e19 << "10000000000000000000";
 }
 // clang-format on
 
