@@ -15,18 +15,24 @@
 //   without the bridge's question to the bus, which costs both windows alike;
 // - processor time: the whole process's (all its threads), for the press and everything
 //   it sets off (the repaint, the announcement, the bridge's messages).
-// The two windows alternate in blocks, game, bare, bare, game (ABBA), so that a slow spell
-// of the machine weighs on both alike; each adjacent pair of blocks gives a ratio of its
-// own, and the spread of those ratios (10th to 90th percentile) says how steady the
+// The two windows take turns in blocks of 20 presses, game, bare, bare, game (ABBA),
+// each pressed while it is the active window; every 100 presses of each give a ratio of
+// their own, and the spread of those ratios (10th to 90th percentile) says how steady the
 // figure is. Prints rows of a Markdown table named after MODE.
 //
 // Usage: press_cost [PRESSES [MODE]]           the comparison, PRESSES per window
-//        press_cost --only game|bare PRESSES   one window's presses alone, for counting
-//                                              instructions under callgrind with
-//                                              --toggle-collect='*countedPresses*'
+//        press_cost --only game|bare PRESSES   one window's presses alone
 // Run it on the offscreen platform for a game without the accessibility bridge, or in a
 // desktop session with an accessibility bus (tests/desktop_session.sh, xcb) for the
 // bridge, with or without a listener on the bus (bench/with_listener.sh).
+//
+// Instructions per press, which callgrind counts the same on every run: run the
+// comparison under valgrind --tool=callgrind and divide the inclusive counts of
+// countedGamePress and countedBarePress (callgrind_annotate --inclusive=yes) by the
+// presses; or count one window alone, --only, with --collect-atstart=no
+// --toggle-collect='*countedGamePress*' (or Bare). --only plays the game's presses
+// twice with the same draws, and counts the second time, so that the game draws the
+// same texts as the bare window writes, with the same caches warm.
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +45,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 
 #include "clock_seeded_random.h"
 #include "end_program.h"
@@ -254,7 +261,10 @@ public:
         written_.clear();
         for (int i = 0; i < presses; ++i) {
             screens::frmCMatch& innings = inningsReady();
-            block.add(counted ? countedPresses(innings.cmdPrint, *gameWatch_)
+            if (settled_) {
+                (void)pressOnce(innings.cmdPrint, *gameWatch_);
+            }
+            block.add(counted ? countedGamePress(innings.cmdPrint, *gameWatch_)
                               : pressOnce(innings.cmdPrint, *gameWatch_));
             written_.push_back({innings.txtMain->text(), innings.lblS->text(), innings.lblM->text(),
                                 innings.lblA->text(), innings.lblW1->text(),
@@ -265,47 +275,115 @@ public:
     }
     const std::vector<Texts>& written() const { return written_; }
 
+    // One press of the game's Next Ball, in its active window, its texts kept for the
+    // bare window to write. After the window has been made active or shown, one press
+    // goes first, untimed.
+    Press gamePress() {
+        screens::frmCMatch& innings = inningsReady();
+        if (settled_) {
+            (void)pressOnce(innings.cmdPrint, *gameWatch_);
+            keepForTheBare(innings);
+        }
+        const Press press = countedGamePress(innings.cmdPrint, *gameWatch_);
+        keepForTheBare(innings);
+        return press;
+    }
+
+    // One press of the bare window, in its active window, writing the game's texts in
+    // the order the game wrote them, a hundred presses behind.
+    Press barePress() {
+        if (makeActive(bare_.get())) {
+            (void)pressOnce(bare_->button, nextForTheBare());
+        }
+        return countedBarePress(bare_->button, nextForTheBare());
+    }
+
     Block bareBlock(int presses) {
         Block block;
-        makeActive(bare_.get());
+        if (makeActive(bare_.get())) {
+            (void)pressOnce(bare_->button, bareWatch_);
+        }
         for (int i = 0; i < presses; ++i) {
-            block.add(countedPresses(bare_->button, bareWatch_));
+            block.add(countedBarePress(bare_->button, bareWatch_));
         }
         return block;
     }
 
 private:
-    // Makes the window the active one, and lets it settle: the repaint and the
-    // accessibility events of its activation (or of its first showing) are no press's.
-    static void makeActive(QWidget* window) {
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            (void)QTest::qWaitForWindowActive(window);
-            QTest::qWait(50);
+    void keepForTheBare(const screens::frmCMatch& innings) {
+        toReplay_.push_back({innings.txtMain->text(), innings.lblS->text(), innings.lblM->text(),
+                             innings.lblA->text(), innings.lblW1->text(), innings.lblW2->text()});
+    }
+    PressWatch& nextForTheBare() {
+        bare_->script = {toReplay_.front()};
+        bare_->next = 0;
+        toReplay_.pop_front();
+        return bareWatch_;
+    }
+
+    // Handles events for a while without letting the processor idle.
+    static void spin(int milliseconds) {
+        QElapsedTimer spun;
+        spun.start();
+        while (spun.elapsed() < milliseconds) {
+            QCoreApplication::processEvents();
         }
     }
 
+    // Makes the window the active one, and lets it settle: the repaint and the
+    // accessibility events of its activation (or of its first showing) are no press's.
+    // Says whether it had to. It waits without letting the processor idle, and the press
+    // that follows, which still finds some of its caches cold, is pressed and not timed.
+    // Either window is pressed while it is the active one: an inactive window's repaint
+    // asks at each control whether its window is active, which costs a press more.
+    static bool makeActive(QWidget* window) {
+        if (window->isActiveWindow()) {
+            return false;
+        }
+        window->activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->isActiveWindow() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+        }
+        spin(20);
+        return true;
+    }
+
     screens::frmCMatch& inningsReady() {
+        settled_ = false;
         if (overs_++ % 40 == 0) {
+            settled_ = true;
             game_.firstInnings.close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             setup_->cmdOK->click();
             screens::frmCMatch& innings = game_.firstInnings.use();
             (void)QTest::qWaitForWindowExposed(&innings);
-            QTest::qWait(50);
+            spin(20);
             gameWatch_ = std::make_unique<PressWatch>();
             gameWatch_->watch(&innings, innings.cmdPrint);
         }
         screens::frmCMatch& innings = game_.firstInnings.use();
-        makeActive(&innings);
+        settled_ = makeActive(&innings) || settled_;
         return innings;
     }
 
-    // Kept out of line, by this name, for callgrind's --toggle-collect.
-    static Press __attribute__((noinline)) countedPresses(QWidget* button, PressWatch& watch) {
+    // Kept out of line, by these names, for callgrind; each counts its presses, so that
+    // the two are never folded into one function.
+    static Press __attribute__((noinline)) countedGamePress(QWidget* button, PressWatch& watch) {
+        ++gamePresses;
+        return pressOnce(button, watch);
+    }
+    static Press __attribute__((noinline)) countedBarePress(QWidget* button, PressWatch& watch) {
+        ++barePresses;
         return pressOnce(button, watch);
     }
 
+public:
+    static inline long gamePresses = 0;
+    static inline long barePresses = 0;
+
+private:
 public:
     ReplayableDraws draws_;
 
@@ -316,7 +394,9 @@ private:
     PressWatch bareWatch_;
     std::unique_ptr<PressWatch> gameWatch_;
     std::vector<Texts> written_;
+    std::deque<Texts> toReplay_;
     int overs_ = 0;
+    bool settled_ = false;  // the game's window has just been shown or made active
 };
 
 void printRow(const char* figure, const QString& mode, std::size_t count, double game, double bare,
@@ -363,21 +443,30 @@ int main(int argc, char* argv[]) {
     const int presses = argc > 1 ? std::atoi(argv[1]) : 4000;
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("no bridge");
     Bench bench;
-    constexpr int kBlock = 50;
-    bench.gameBlock(kBlock);  // warm both up
-    bench.bareBlock(kBlock);
-
+    // The windows take turns in blocks of 20 presses, game, bare, bare, game (ABBA), so
+    // that a slow spell of the machine weighs on both alike; every five pairs of blocks
+    // (100 presses of each) give a ratio of their own.
+    constexpr int kBlock = 20;
+    constexpr int kRound = 100;
+    for (int i = 0; i < kRound; ++i) {  // the game warmed up, and the bare window behind it
+        (void)bench.gamePress();
+    }
     Block game, bare;
     std::vector<double> latencyRatios, ownRatios, cpuRatios;
-    for (int round = 0; round * kBlock < presses; ++round) {
-        // Game then bare, bare then game: each round is one pair.
+    int pair = 0;
+    for (int round = 0; round * kRound < presses; ++round) {
         Block ours, theirs;
-        if (round % 2 == 0) {
-            ours = bench.gameBlock(kBlock);
-            theirs = bench.bareBlock(kBlock);
-        } else {
-            theirs = bench.bareBlock(kBlock);
-            ours = bench.gameBlock(kBlock);
+        for (int block = 0; block < kRound / kBlock; ++block, ++pair) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool gameTurn = (turn == 0) == (pair % 2 == 0);
+                for (int i = 0; i < kBlock; ++i) {
+                    if (gameTurn) {
+                        ours.add(bench.gamePress());
+                    } else {
+                        theirs.add(bench.barePress());
+                    }
+                }
+            }
         }
         latencyRatios.push_back(median(ours.latencies) / median(theirs.latencies));
         ownRatios.push_back(median(ours.owns) / median(theirs.owns));
