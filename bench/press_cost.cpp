@@ -278,13 +278,14 @@ public:
     // One press of the game's Next Ball, in its active window, its texts kept for the
     // bare window to write. After the window has been made active or shown, one press
     // goes first, untimed.
-    Press gamePress() {
+    Press gamePress(bool timed = true) {
         screens::frmCMatch& innings = inningsReady();
         if (settled_) {
             (void)pressOnce(innings.cmdPrint, *gameWatch_);
             keepForTheBare(innings);
         }
-        const Press press = countedGamePress(innings.cmdPrint, *gameWatch_);
+        const Press press = timed ? countedGamePress(innings.cmdPrint, *gameWatch_)
+                                  : pressOnce(innings.cmdPrint, *gameWatch_);
         keepForTheBare(innings);
         return press;
     }
@@ -449,7 +450,7 @@ int main(int argc, char* argv[]) {
     constexpr int kBlock = 20;
     constexpr int kRound = 100;
     for (int i = 0; i < kRound; ++i) {  // the game warmed up, and the bare window behind it
-        (void)bench.gamePress();
+        (void)bench.gamePress(false);
     }
     Block game, bare;
     std::vector<double> latencyRatios, ownRatios, cpuRatios;
