@@ -4,7 +4,9 @@
 """A screen reader's load on the accessibility bus, without the screen reader: listens
 to the events Orca listens to, and reads the name of each notification shown, of each
 focused object and of each object whose name changes, as Orca does to speak them.
-Writes "listening" on its first line once registered. Runs until it is ended."""
+Writes "listening" on its first line once registered, and on SIGUSR1 how many
+notifications it has read. Runs until it is ended."""
+import signal
 import sys
 
 import gi
@@ -35,5 +37,13 @@ for kind in ("object:state-changed:showing", "object:state-changed:focused",
              "object:property-change:accessible-name", "object:text-changed",
              "window:activate", "focus:"):
     listener.register(kind)
+
+
+def report():
+    print(f"read {heard} notifications", flush=True)
+    return True
+
+
+GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGUSR1, report)
 print("listening", flush=True)
 Atspi.event_main()

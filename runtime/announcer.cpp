@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 namespace runtime {
 
@@ -63,9 +64,8 @@ public:
     }
     ~Notification() override { notifications().remove(window_); }
 
-    void announce(const QString& news) {
-        pending_ = untold_ ? pending_ + QLatin1Char(' ') + news : news;
-        untold_ = true;
+    void announce(News news) {
+        pending_.push_back(std::move(news));
         if (window_->isVisible() && !window_->isActiveWindow()) {
             if (!waiting_.isActive()) {
                 waiting_.start();
@@ -76,14 +76,23 @@ public:
         tellSoon();
     }
 
-    QString text;
+    // The news told last, its words made the first time they are asked for.
+    const QString& text() {
+        if (!told_.empty()) {
+            text_ = told_.front()();
+            for (std::size_t i = 1; i < told_.size(); ++i) {
+                text_ += QLatin1Char(' ') + told_[i]();
+            }
+            told_.clear();
+        }
+        return text_;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_) {
             if (event->type() == QEvent::Hide) {
                 waiting_.stop();
-                untold_ = false;
                 pending_.clear();
             } else if (event->type() == QEvent::WindowActivate && waiting_.isActive()) {
                 // After the focus has settled, so the news comes after what the screen
@@ -97,8 +106,8 @@ protected:
 
     bool event(QEvent* event) override {
         if (event->type() == kTellEvent) {
-            told_ = false;
-            if (untold_ && !waiting_.isActive()) {
+            posted_ = false;
+            if (!waiting_.isActive()) {
                 tell();
             }
             return true;
@@ -108,26 +117,29 @@ protected:
 
 private:
     void tellSoon() {
-        if (!told_) {
-            told_ = true;
+        if (!posted_) {
+            posted_ = true;
             QCoreApplication::postEvent(this, new QEvent(kTellEvent), Qt::LowEventPriority);
         }
     }
 
     void tell() {
-        if (!untold_) {
+        if (pending_.empty()) {
             return;
         }
-        text = std::exchange(pending_, QString());
-        untold_ = false;
+        // The lists swap, so that neither is allocated afresh for each piece of news.
+        told_.clear();
+        told_.swap(pending_);
+        text_.clear();
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 
     QWidget* const window_;
-    QString pending_;
-    bool untold_ = false;
-    bool told_ = false;  // a tell event is on its way
+    std::vector<News> pending_;  // not yet told, in the order they came
+    std::vector<News> told_;     // told, their words not yet made
+    QString text_;
+    bool posted_ = false;  // a tell event is on its way
     QTimer waiting_;
 };
 
@@ -137,7 +149,7 @@ public:
         : QAccessibleWidget(notification, QAccessible::Notification) {}
 
     QString text(QAccessible::Text part) const override {
-        return part == QAccessible::Name ? static_cast<Notification*>(widget())->text : QString();
+        return part == QAccessible::Name ? static_cast<Notification*>(widget())->text() : QString();
     }
 };
 
@@ -161,6 +173,14 @@ void announce(QWidget* window, const QString& text) {
         handler()(window, text);
         return;
     }
+    announce(window, News([text] { return text; }));
+}
+
+void announce(QWidget* window, News news) {
+    if (handler()) {
+        handler()(window, news());
+        return;
+    }
     if (!window || !QAccessible::isActive()) {
         return;
     }
@@ -172,7 +192,7 @@ void announce(QWidget* window, const QString& text) {
     if (!notification) {
         notification = new Notification(window);
     }
-    notification->announce(text);
+    notification->announce(std::move(news));
 }
 
 AnnouncementHandler setAnnouncementHandler(AnnouncementHandler replacement) {

@@ -18,6 +18,13 @@ namespace runtime {
 // tool is listening.
 void announce(QWidget* window, const QString& text);
 
+// News whose words are made only when they are first wanted: when a screen reader asks
+// for the notification's text, or a test's handler hears it. An over's press hands over
+// what its board shows and goes on to paint it; the sentence costs nothing where no
+// screen reader reads it.
+using News = std::function<QString()>;
+void announce(QWidget* window, News news);
+
 // Whether announce() is heard by anything now: an assistive tool, or a test's handler.
 bool announcing();
 

@@ -10,26 +10,50 @@
 
 namespace runtime {
 
-std::string numberToText(double value) {
+NumberText numberText(double value) {
+    NumberText text{};
+    // Most figures are whole (totals, overs, wickets, runs): their digits, the quick way.
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        auto whole = static_cast<long long>(value);
+        char digits[20];
+        std::size_t count = 0;
+        const bool negative = whole < 0;
+        do {
+            const long long digit = whole % 10;
+            digits[count++] = static_cast<char>('0' + (negative ? -digit : digit));
+            whole /= 10;
+        } while (whole != 0);
+        if (negative) {
+            text.chars[text.size++] = '-';
+        }
+        while (count > 0) {
+            text.chars[text.size++] = digits[--count];
+        }
+        return text;
+    }
     // Two decimals at most, rounded, so 2.999 reads "3" and 0.001 reads "0".
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto [end, error] = std::to_chars(text.chars, text.chars + sizeof text.chars, value,
+                                            std::chars_format::fixed, 2);
     if (error != std::errc()) {
         return {};  // only a value beyond 10^60 fails here; the game's figures never do
     }
-    std::string text(buffer, end);
-    const auto point = text.find('.');
-    if (point != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
+    text.size = static_cast<std::size_t>(end - text.chars);
+    const std::string_view written = text.view();
+    if (written.find('.') != std::string_view::npos) {
+        text.size = written.find_last_not_of('0') + 1;
+        if (text.chars[text.size - 1] == '.') {
+            --text.size;
         }
     }
-    if (text == "-0") {
-        text = "0";  // a tiny negative that rounds to nothing has no sign
+    if (text.view() == "-0") {
+        text.chars[0] = '0';  // a tiny negative that rounds to nothing has no sign
+        text.size = 1;
     }
     return text;
+}
+
+std::string numberToText(double value) {
+    return std::string(numberText(value).view());
 }
 
 std::optional<double> textToNumber(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,15 @@ namespace runtime {
 // is written with at most two decimals, trailing zeros dropped and "." as the
 // separator whatever the locale: 7/3 reads "2.33", 5/2 reads "2.5".
 std::string numberToText(double value);
+
+// The same text in a buffer of its own, for a caller that copies it straight on (a
+// label's text) and has no use for a string of its own in between.
+struct NumberText {
+    char chars[64];
+    std::size_t size;
+    std::string_view view() const { return {chars, size}; }
+};
+NumberText numberText(double value);
 
 // Reads a text the game wrote: digits with an optional leading "-" and an optional
 // "." fraction. Anything else (empty, blanks, "+", exponents, words) is not a number.

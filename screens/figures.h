@@ -15,6 +15,8 @@ namespace screens {
 double readNumber(const QString& text);
 
 double readFigure(const QLabel* label);
+// A number as the board writes it.
+QString figureText(double value);
 void writeFigure(QLabel* label, double value);
 
 }  // namespace screens

@@ -48,8 +48,14 @@ QLabel* addScoreboardFigure(QWidget* window, const char* name, const QString& he
 }
 
 // A whole number shown on the board, for a plural form ("1 over", "2 overs").
-int count(const QLabel* figure) {
-    return static_cast<int>(readFigure(figure));
+int count(const QString& figure) {
+    return static_cast<int>(readNumber(figure));
+}
+
+// No wicket has fallen: the sentences with "for 0", which a translation may say as
+// "without loss".
+bool noWicketDown(const InningsScreen::Board& board) {
+    return board.wickets == QLatin1String("0");
 }
 
 }  // namespace
@@ -84,8 +90,12 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
       screens_(screens) {
     setPlainCaption(this, QStringLiteral("Quillaby - "));
     txtMain->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // The fate number is kept on the screen but never shown to the player.
+    // The fate number is kept on the screen but never shown to the player, nor told to
+    // a screen reader: a name of its own (its object name, in no language) keeps the
+    // label from announcing each over's new text on the accessibility bus, as a label
+    // named by its text does.
     lblW2->setVisible(false);
+    lblW2->setAccessibleName(lblW2->objectName());
 
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setGeometry(twipsRect(1200, 3000, 1455, 375));
@@ -145,47 +155,48 @@ QString InningsScreen::eventText(rules::OverEvent event) {
     return {};
 }
 
-QString InningsScreen::eventNews() const {
-    if (lastEvent_ == rules::OverEvent::None) {
+InningsScreen::Board InningsScreen::shown() const {
+    return {lastEvent_, txtMain->text(), lblS->text(), lblM->text(), lblA->text(), lblW1->text()};
+}
+
+QString InningsScreen::eventNews(const Board& board) {
+    if (board.event == rules::OverEvent::None) {
         //: Said after an over that brought runs and no event; %n is the runs.
-        return tr("%n run(s).", nullptr, count(txtMain));
+        return tr("%n run(s).", nullptr, count(board.over));
     }
-    return txtMain->text();
+    return board.over;
 }
 
-bool InningsScreen::noWicketDown() const {
-    return lblW1->text() == QLatin1String("0");
-}
-
-QString InningsScreen::scoreNews() const {
-    if (noWicketDown()) {
+QString InningsScreen::scoreNews(const Board& board) {
+    if (noWicketDown(board)) {
         //: Said after each over while no wicket has fallen: %1 is the total, %n the overs
         //: bowled, %2 the runs per over as the board shows it. The English says "for 0";
         //: a translation may say "without loss" instead.
-        return tr("%1 for 0 after %n over(s), %2 an over.", "no wickets down", count(lblM))
-            .arg(lblS->text(), lblA->text());
+        return tr("%1 for 0 after %n over(s), %2 an over.", "no wickets down", count(board.overs))
+            .arg(board.total, board.rate);
     }
     //: Said after each over: %1 is the total, %2 the wickets fallen, %n the overs bowled,
     //: %3 the runs per over as the board shows it.
-    return tr("%1 for %2 after %n over(s), %3 an over.", nullptr, count(lblM))
-        .arg(lblS->text(), lblW1->text(), lblA->text());
+    return tr("%1 for %2 after %n over(s), %3 an over.", nullptr, count(board.overs))
+        .arg(board.total, board.wickets, board.rate);
 }
 
-QString InningsScreen::overNews() const {
-    return eventNews() + QLatin1Char(' ') + scoreNews();
+QString InningsScreen::overNews(const Board& board) {
+    return eventNews(board) + QLatin1Char(' ') + scoreNews(board);
 }
 
 QString InningsScreen::boardNews() const {
-    if (noWicketDown()) {
+    if (noWicketDown(shown())) {
         //: Said on the S key while no wicket has fallen: %1 is the batting side, %2 the
         //: total, %n the overs bowled, %3 the runs per over. The English says "for 0"; a
         //: translation may say "without loss" instead.
-        return tr("%1: %2 for 0 after %n over(s), %3 an over.", "no wickets down", count(lblM))
+        return tr("%1: %2 for 0 after %n over(s), %3 an over.", "no wickets down",
+                  count(lblM->text()))
             .arg(battingSide_, lblS->text(), lblA->text());
     }
     //: Said on the S key: %1 is the batting side, %2 the total, %3 the wickets fallen, %n
     //: the overs bowled, %4 the runs per over.
-    return tr("%1: %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM))
+    return tr("%1: %2 for %3 after %n over(s), %4 an over.", nullptr, count(lblM->text()))
         .arg(battingSide_, lblS->text(), lblW1->text(), lblA->text());
 }
 
@@ -195,13 +206,13 @@ bool InningsScreen::heard() {
     }
     // Nothing would hear the news: it is not built, and R, should a screen reader come
     // up later, says the board as it stands.
-    lastNews_.clear();
+    lastNews_ = nullptr;
     return false;
 }
 
-void InningsScreen::tell(const QString& news) {
+void InningsScreen::tell(runtime::News news) {
     lastNews_ = news;
-    runtime::announce(this, news);
+    runtime::announce(this, std::move(news));
 }
 
 void InningsScreen::addNewsKeys() {
@@ -223,7 +234,11 @@ void InningsScreen::sayBoard() {
 }
 
 void InningsScreen::sayAgain() {
-    runtime::announce(this, lastNews_.isEmpty() ? boardNews() : lastNews_);
+    if (lastNews_) {
+        runtime::announce(this, lastNews_());
+    } else {
+        sayBoard();
+    }
 }
 
 rules::Scoreboard InningsScreen::playOver() {
@@ -231,9 +246,8 @@ rules::Scoreboard InningsScreen::playOver() {
     const rules::Over& over = result.over;
     const rules::Scoreboard& board = result.board;
     lastEvent_ = over.event;
-    txtMain->setText(over.event == rules::OverEvent::None
-                         ? QString::fromStdString(runtime::numberToText(over.runs))
-                         : eventText(over.event));
+    txtMain->setText(over.event == rules::OverEvent::None ? figureText(over.runs)
+                                                          : eventText(over.event));
     writeFigure(lblS, board.total);
     writeFigure(lblM, board.overs);
     writeFigure(lblA, board.runsPerOver);
@@ -252,8 +266,10 @@ void frmCMatch::Form_Load() {
 void frmCMatch::cmdPrint_Click() {
     const rules::Scoreboard board = playOver();
     if (!rules::oversUsedUp(board.overs, screens_.setup.use().oversChoice())) {
+        // The board is painted first; its sentence is made from what it shows, when a
+        // screen reader asks for it.
         if (heard()) {
-            tell(overNews());
+            tell([figures = shown()] { return overNews(figures); });
         }
         return;
     }
@@ -262,8 +278,9 @@ void frmCMatch::cmdPrint_Click() {
     hide();
     screens_.chase.show();
     if (heard()) {
-        lastNews_ = overNews();
-        screens_.chase.use().openChase(eventNews(), scoreNews());
+        const Board figures = shown();
+        lastNews_ = [figures] { return overNews(figures); };
+        screens_.chase.use().openChase(eventNews(figures), scoreNews(figures));
     }
 }
 
@@ -297,9 +314,9 @@ struct Need {
     int overs;
 };
 
-Need need(const frmCMatch2& chase, double oversChoice) {
-    const double runs = readFigure(chase.lblT2S) - readFigure(chase.lblS) + 1;
-    const int overs = std::max(0, static_cast<int>(oversChoice - readFigure(chase.lblM)));
+Need need(const QString& target, const InningsScreen::Board& board, double oversChoice) {
+    const double runs = readNumber(target) - readNumber(board.total) + 1;
+    const int overs = std::max(0, static_cast<int>(oversChoice - readNumber(board.overs)));
     return {runs, overs};
 }
 
@@ -313,22 +330,24 @@ int marginOf(const rules::Result& decided) {
 
 }  // namespace
 
-QString frmCMatch2::needNews() const {
-    const Need still = need(*this, screens_.setup.use().oversChoice());
+QString frmCMatch2::needNews(const Board& board, const QString& target, double oversChoice) {
+    const Need still = need(target, board, oversChoice);
     //: Said after each over of the chase, right after what the over brought, and on the
     //: S key: %1 is the runs still needed to pass the target, %n the overs left.
-    return tr("%1 needed from %n over(s).", nullptr, still.overs)
-        .arg(QString::fromStdString(runtime::numberToText(still.runs)));
+    return tr("%1 needed from %n over(s).", nullptr, still.overs).arg(figureText(still.runs));
+}
+
+QString frmCMatch2::needNews() const {
+    return needNews(shown(), lblT2S->text(), screens_.setup.use().oversChoice());
 }
 
 QString frmCMatch2::handOverNews() const {
-    const Need still = need(*this, screens_.setup.use().oversChoice());
+    const Need still = need(lblT2S->text(), shown(), screens_.setup.use().oversChoice());
     //: Said as the chase opens, right after the first innings' last over: %1 is the side
     //: batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass
     //: that total, %n the overs of the chase.
     return tr("%1 made %2; %3 need %4 from %n over(s).", nullptr, still.overs)
-        .arg(lblT1S->text(), lblT2S->text(), battingSide_,
-             QString::fromStdString(runtime::numberToText(still.runs)));
+        .arg(lblT1S->text(), lblT2S->text(), battingSide_, figureText(still.runs));
 }
 
 QString frmCMatch2::inningsNews() const {
@@ -347,8 +366,9 @@ QString frmCMatch2::boardNews() const {
 }
 
 void frmCMatch2::openChase(const QString& lastOver, const QString& firstScore) {
-    tell(lastOver + QLatin1Char(' ') + handOverNews() + QLatin1Char(' ') + firstScore +
-         QLatin1Char(' ') + inningsNews());
+    const QString news = lastOver + QLatin1Char(' ') + handOverNews() + QLatin1Char(' ') +
+                         firstScore + QLatin1Char(' ') + inningsNews();
+    tell([news] { return news; });
 }
 
 QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {
@@ -402,14 +422,18 @@ void frmCMatch2::cmdPrint_Click() {
         // The over and what the chase still needs come first; the rest of the board
         // follows, and is on the S key too.
         if (heard()) {
-            tell(eventNews() + QLatin1Char(' ') + needNews() + QLatin1Char(' ') + scoreNews());
+            tell([figures = shown(), target = lblT2S->text(), choice = chase.oversChoice] {
+                return eventNews(figures) + QLatin1Char(' ') + needNews(figures, target, choice) +
+                       QLatin1Char(' ') + scoreNews(figures);
+            });
         }
         return;
     }
     // The last over is told with the result, once the last box is closed: a box takes
     // the activation from the result window, and news told between two boxes would be
     // cut, or overwritten by the next.
-    lastNews_ = heard() ? overNews() : QString();
+    const QString lastOver = heard() ? overNews() : QString();
+    lastNews_ = lastOver.isEmpty() ? runtime::News() : [lastOver] { return lastOver; };
     for (const rules::ChaseEnding ending : endings) {
         runtime::messageBox(this, endingPrompt(ending));
         hide();
@@ -423,9 +447,9 @@ void frmCMatch2::cmdPrint_Click() {
         // Laid out for the sentence before the window is first drawn with it.
         result.layOut();
     }
-    if (!lastNews_.isEmpty()) {
+    if (!lastOver.isEmpty()) {
         frmCResult& result = screens_.result.use();
-        runtime::announce(&result, lastNews_ + QLatin1Char(' ') + result.lblResult->text());
+        runtime::announce(&result, lastOver + QLatin1Char(' ') + result.lblResult->text());
     }
 }
 

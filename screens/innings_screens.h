@@ -4,6 +4,7 @@
 #pragma once
 
 #include "aggression_bar.h"
+#include "announcer.h"
 #include "innings.h"
 #include "over.h"
 #include "screen_window.h"
@@ -40,18 +41,33 @@ public:
     QPushButton* const cmdPrint;
     AggressionBar* const hsc1;
 
+    // The figures of the board as it shows them, kept for the news of an over: the news
+    // may be put into words after the next over has been played.
+    struct Board {
+        rules::OverEvent event;
+        QString over;  // the over display
+        QString total;
+        QString overs;
+        QString rate;
+        QString wickets;
+    };
+    Board shown() const;
+
     // What the latest over brought: "3 runs." or its event, "Wide Ball!".
-    QString eventNews() const;
+    static QString eventNews(const Board& board);
+    QString eventNews() const { return eventNews(shown()); }
     // The score with the figures exactly as the board shows them: "70 for 2 after 3
     // overs, 17 an over."
-    QString scoreNews() const;
+    static QString scoreNews(const Board& board);
+    QString scoreNews() const { return scoreNews(shown()); }
     // The over and the new score in cricket's own order: "Wide Ball! 70 for 2 after 3
     // overs, 17 an over."
-    QString overNews() const;
+    static QString overNews(const Board& board);
+    QString overNews() const { return overNews(shown()); }
     // The whole board, for a player who asks for it (the S key).
     virtual QString boardNews() const;
     // The news this screen told last, which the R key tells again.
-    const QString& lastNews() const { return lastNews_; }
+    QString lastNews() const { return lastNews_ ? lastNews_() : QString(); }
 
 protected:
     InningsScreen(const char* name, Screens& screens, const QRect& aggressionBox);
@@ -63,14 +79,10 @@ protected:
     // gives the figures now shown.
     rules::Scoreboard playOver();
 
-    // No wicket has fallen: the sentences with "for 0", which a translation may say as
-    // "without loss".
-    bool noWicketDown() const;
-
     // Whether anything hears the news now; the news is built only then.
     bool heard();
     // Tells screen readers a piece of news and keeps it for the R key.
-    void tell(const QString& news);
+    void tell(runtime::News news);
 
     // S says the board, R says the last news again: letters that type nothing in these
     // windows, are no access key of theirs, and no key of Orca's.
@@ -85,7 +97,7 @@ protected:
 
     Screens& screens_;
     QString battingSide_;
-    QString lastNews_;
+    runtime::News lastNews_;
     rules::OverEvent lastEvent_ = rules::OverEvent::None;
 };
 
@@ -115,7 +127,9 @@ public:
     QString handOverNews() const;
     // Who bats now, and the level the chase starts at.
     QString inningsNews() const;
-    // What the chase still needs to pass the target, and the overs it has left.
+    // What the chase still needs to pass the target, and the overs it has left, from the
+    // board, the target and the overs choice.
+    static QString needNews(const Board& board, const QString& target, double oversChoice);
     QString needNews() const;
     QString boardNews() const override;
 

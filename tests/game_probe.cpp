@@ -119,6 +119,9 @@ int main(int argc, char* argv[]) {
         } else if (script == "figure-not-a-number") {
             game.firstInnings.use().lblS->setText(QStringLiteral("x"));
             pressNextBall(game, 1);
+        } else if (script == "figure-in-other-digits") {
+            game.firstInnings.use().lblS->setText(QString::fromUtf8("\u0967\u0968"));  // 12
+            pressNextBall(game, 1);
         }
         std::printf("script done\n");
     });

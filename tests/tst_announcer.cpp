@@ -15,19 +15,52 @@
 
 namespace {
 
-// The notifications that reach the bridge, as "window: name".
+// The notifications that reach the bridge, as "window: name", each name read as it is
+// shown, as a screen reader reads it (unless a test turns that off).
 QStringList& heard() {
     static QStringList notes;
     return notes;
 }
+bool readNames = true;
+int shown = 0;  // notifications shown, read or not
+
+// The objects whose names reach the bridge as changed.
+QStringList& renamed() {
+    static QStringList names;
+    return names;
+}
+
+// How often the figure a test watches has been painted, and how often it had been as
+// each notification was shown.
+int paints = 0;
+QList<int> paintsWhenTold;
+
+class PaintCount : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
 
 void listen(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged) {
+        renamed() << event->object()->objectName();
+        return;
+    }
     if (event->type() != QAccessible::ObjectShow) {
         return;
     }
     QAccessibleInterface* face = event->accessibleInterface();
     if (face && face->role() == QAccessible::Notification) {
-        heard() << event->object()->parent()->objectName() + ": " + face->text(QAccessible::Name);
+        ++shown;
+        paintsWhenTold << paints;
+        if (readNames) {
+            heard() << event->object()->parent()->objectName() + ": " +
+                           face->text(QAccessible::Name);
+        }
     }
 }
 
@@ -37,13 +70,23 @@ class Announcer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { heard().clear(); }
+    void init() {
+        heard().clear();
+        renamed().clear();
+        readNames = true;
+        shown = 0;
+        paints = 0;
+        paintsWhenTold.clear();
+    }
     void newsReachesTheBridgeAsANotification();
     void aPressIsHeardWhateverHasTheFocus();
     void eachResultIsHeardOnce();
     void aHurriedPressLosesNoNews();
     void bothEndingsTellTheLastOver();
     void newsForAHiddenWindowIsDropped();
+    void newsIsPutIntoWordsWhenFirstRead();
+    void eachOverIsToldWithItsOwnBoardOnceItIsPainted();
+    void onlyTheShownFiguresTellTheirChanges();
 };
 
 void Announcer::initTestCase() {
@@ -197,6 +240,69 @@ void Announcer::newsForAHiddenWindowIsDropped() {
     QCOMPARE(heard(), QStringList{});
     runtime::announce(&window, QStringLiteral("New news."));
     QTRY_COMPARE(heard(), QStringList{"window: New news."});
+}
+
+// News is put into words once, when it is first read, and not at all while nothing
+// reads it.
+void Announcer::newsIsPutIntoWordsWhenFirstRead() {
+    QWidget window;
+    window.show();
+    QVERIFY(activate(&window));
+    readNames = false;
+    int made = 0;
+    runtime::announce(&window, runtime::News([&made] {
+        ++made;
+        return QStringLiteral("Out!");
+    }));
+    QTRY_COMPARE(shown, 1);
+    QTest::qWait(50);
+    QCOMPARE(made, 0);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(
+        window.findChild<QWidget*>(QStringLiteral("announcement")));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Out!"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Out!"));
+    QCOMPARE(made, 1);
+}
+
+// Two presses before the event loop runs again: the board is painted before any news
+// of it is told, and each over is told with the board its own press showed.
+void Announcer::eachOverIsToldWithItsOwnBoardOnceItIsPainted() {
+    Game game;
+    runtime::setAnnouncementHandler({});
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    screens::frmCMatch& first = game.firstInnings();
+    QVERIFY(activate(&first));
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    PaintCount count;
+    first.txtMain->installEventFilter(&count);
+    QTest::qWait(50);
+    const int before = paints;
+    scriptOver(game.draws, 1, 1, kPlainFate);
+    scriptOver(game.draws, 1, 3, rules::kWideFate);
+    first.cmdPrint->click();
+    first.cmdPrint->click();
+    QCOMPARE(paints, before);
+    QTRY_VERIFY(!heard().isEmpty());
+    QTest::qWait(100);  // anything more would come at once
+    QCOMPARE(heard(), QStringList{"frmCMatch: 1 run. 1 for 0 after 1 over, 1 an over. Wide Ball! "
+                                  "6 for 0 after 1 over, 2 an over."});
+    QCOMPARE(paintsWhenTold.size(), 1);
+    QVERIFY2(paintsWhenTold.first() > before, "the news was told before the board was painted");
+}
+
+// A press renames the figures a player sees, and screen readers hear of each change; the
+// fate number, never shown, changes without a word on the bus.
+void Announcer::onlyTheShownFiguresTellTheirChanges() {
+    Game game;
+    runtime::setAnnouncementHandler({});
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    screens::frmCMatch& first = game.firstInnings();
+    QVERIFY(activate(&first));
+    renamed().clear();
+    QVERIFY(playOver(game, first, 2, 17));
+    QCOMPARE(first.lblW2->text(), QStringLiteral("17"));
+    QCOMPARE(renamed(), QStringList({"txtMain", "lblS", "lblM", "lblA"}));
 }
 
 QTEST_MAIN(Announcer)

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "figures.h"
 #include "game_harness.h"
 
 namespace {
@@ -55,6 +56,8 @@ private slots:
     void aggressionBar();
     void aggressionAppliesFromThePressAfterItMoves();
     void fateNumberIsNeverShown();
+    void figuresReadBack_data();
+    void figuresReadBack();
     void firstInningsToTheHandOver();
     void firstInningsHasNoWicketLimit();
     void loweredOversChoiceEndsTheInnings();
@@ -253,6 +256,27 @@ void InningsScreens::fateNumberIsNeverShown() {
     QVERIFY(playOver(game, innings, 2, 17));
     QCOMPARE(innings.lblW2->text(), QStringLiteral("17"));
     QVERIFY(!innings.lblW2->isVisible());
+}
+
+// A figure reads back as the number it shows, however long its text.
+void InningsScreens::figuresReadBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "12" << 12.0;
+    QTest::newRow("negative") << "-4" << -4.0;
+    QTest::newRow("fraction") << "143.5" << 143.5;
+    QTest::newRow("63 characters") << QString(61, u'0') + "12" << 12.0;
+    QTest::newRow("64 characters") << QString(62, u'0') + "12" << 12.0;
+    QTest::newRow("100 characters") << QString(98, u'0') + "12" << 12.0;
+}
+
+void InningsScreens::figuresReadBack() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    Game game;
+    QLabel* total = game.firstInnings().lblS;
+    total->setText(text);
+    QCOMPARE(screens::readFigure(total), value);
 }
 
 void InningsScreens::firstInningsToTheHandOver() {

@@ -37,6 +37,8 @@ void NumberText::numberToText_data() {
     QTest::newRow("2.999 rounds to whole") << 2.999 << "3";
     QTest::newRow("tiny negative has no sign") << -0.001 << "0";
     QTest::newRow("large whole, no grouping") << 1234567.0 << "1234567";
+    QTest::newRow("negative whole, digits in order") << -1234.0 << "-1234";
+    QTest::newRow("whole beyond a 64-bit integer") << 1e19 << "10000000000000000000";
 }
 // clang-format on
 

@@ -389,6 +389,11 @@ void Program::ending_data() {
         << "figure-not-a-number" << 1
         << "box Tarnell over nothing: Run-time error: \"x\" is not a number\n"
         << "quillaby: Run-time error: \"x\" is not a number\n";
+    // Devanagari digits are no figure of the game's: the board writes 0 to 9 only.
+    QTest::newRow("a figure in other digits")
+        << "figure-in-other-digits" << 1
+        << "box Tarnell over nothing: Run-time error: \"\u0967\u0968\" is not a number\n"
+        << "quillaby: Run-time error: \"\u0967\u0968\" is not a number\n";
 }
 // clang-format on
 
