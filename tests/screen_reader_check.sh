@@ -294,9 +294,9 @@ score() {  # after N overs, no wicket down
     case $language in
         en) echo "$n for 0 after $n $(plural "$n" over overs), 1 an over." ;;
         hi) echo "$n ओवर के बाद स्कोर बिना विकेट खोए $n रन, रन रेट 1।" ;;
-        ur) echo "$n $(plural "$n" اوور اوورز) کے بعد اسکور بغیر کسی نقصان کے $n رن، رن ریٹ 1۔" ;;
-        te) echo "$n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత స్కోరు వికెట్ నష్టపోకుండా $n పరుగులు, రన్ రేట్ 1." ;;
-        sw) echo "Mikimbio $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova." ;;
+        ur) echo "$n $(plural "$n" اوور اوورز) کے بعد اسکور بغیر کسی نقصان کے $n، رن ریٹ 1۔" ;;
+        te) echo "$n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత స్కోరు: వికెట్ నష్టపోకుండా $n, రన్ రేట్ 1." ;;
+        sw) echo "Jumla $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova." ;;
     esac
 }
 
@@ -305,9 +305,9 @@ need() {  # what the chase needs after N overs
     case $language in
         en) echo "$runs needed from $left $(plural "$left" over overs)." ;;
         hi) echo "$left ओवर में $runs रन चाहिए।" ;;
-        ur) echo "$left $(plural "$left" اوور اوورز) میں $runs رن درکار۔" ;;
-        te) echo "$left $(plural "$left" $'ఓవర్\u200cలో' ఓవర్లలో) $runs పరుగులు కావాలి." ;;
-        sw) echo "Mikimbio $runs inahitajika katika ova $left." ;;
+        ur) echo "درکار رنز: $runs، باقی $(plural "$left" اوور اوورز): $left۔" ;;
+        te) echo "కావాల్సిన పరుగులు $runs, మిగిలిన ఓవర్లు $left." ;;
+        sw) echo "Mikimbio inayohitajika: $runs; ova zilizobaki: $left." ;;
     esac
 }
 
@@ -315,7 +315,7 @@ hand_over_need() {  # what the first side made, and what the chase needs from 5 
     case $language in
         en) echo "India made 5; Australia need 6 from 5 overs." ;;
         hi) echo "भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।" ;;
-        ur) echo "بھارت نے 5 رن بنائے؛ آسٹریلیا کو 5 اوورز میں 6 رن درکار۔" ;;
+        ur) echo "بھارت نے 5 رنز بنائے؛ آسٹریلیا کو 5 اوورز میں 6 رنز درکار۔" ;;
         te) echo "భారత్ జట్టు 5 పరుగులు చేసింది; ఆస్ట్రేలియా జట్టుకు 5 ఓవర్లలో 6 పరుగులు కావాలి." ;;
         sw) echo "India imepata mikimbio 5; Australia inahitaji mikimbio 6 katika ova 5." ;;
     esac
@@ -325,7 +325,7 @@ chase_opens() {
     case $language in
         en) echo "Australia's innings. Aggression level 1 of 3." ;;
         hi) echo "ऑस्ट्रेलिया की पारी। आक्रामकता स्तर 1 (3 में से)।" ;;
-        ur) echo "آسٹریلیا کی اننگز۔ جارحیت کا درجہ 1 از 3۔" ;;
+        ur) echo "آسٹریلیا کی اننگز۔ جارحیت کا درجہ 1 (3 میں سے)۔" ;;
         te) echo "ఆస్ట్రేలియా జట్టు ఇన్నింగ్స్. దూకుడు స్థాయి 1 (3లో)." ;;
         sw) echo "Zamu ya Australia. Kiwango cha ushambuliaji 1 kati ya 3." ;;
     esac
@@ -336,9 +336,9 @@ board() {  # the S key in the chase after N overs
     case $language in
         en) made="Australia: $n for 0 after $n $(plural "$n" over overs), 1 an over. India made 5." ;;
         hi) made="ऑस्ट्रेलिया: $n ओवर के बाद बिना विकेट खोए $n रन, रन रेट 1। भारत ने 5 रन बनाए।" ;;
-        ur) made="آسٹریلیا: $n $(plural "$n" اوور اوورز) کے بعد بغیر کسی نقصان کے $n رن، رن ریٹ 1۔ بھارت نے 5 رن بنائے۔" ;;
-        te) made="ఆస్ట్రేలియా: $n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత వికెట్ నష్టపోకుండా $n పరుగులు, రన్ రేట్ 1. భారత్ జట్టు 5 పరుగులు చేసింది." ;;
-        sw) made="Australia: mikimbio $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova. India imepata mikimbio 5." ;;
+        ur) made="آسٹریلیا: $n $(plural "$n" اوور اوورز) کے بعد اسکور بغیر کسی نقصان کے $n، رن ریٹ 1۔ بھارت نے 5 رنز بنائے۔" ;;
+        te) made="ఆస్ట్రేలియా: $n $(plural "$n" ఓవర్ ఓవర్ల) తర్వాత వికెట్ నష్టపోకుండా $n, రన్ రేట్ 1. భారత్ జట్టు 5 పరుగులు చేసింది." ;;
+        sw) made="Australia: jumla $n bila kupoteza wiketi baada ya ova $n, 1 kwa ova. India imepata mikimbio 5." ;;
     esac
     echo "$made $(need "$n")"
 }
@@ -347,7 +347,7 @@ box() {
     case $language in
         en) echo "Overs Completed. Innings Over!" ;;
         hi) echo "ओवर पूरे हुए। पारी समाप्त!" ;;
-        ur) echo "اوور مکمل ہو گئے۔ اننگز ختم!" ;;
+        ur) echo "اوورز مکمل ہو گئے۔ اننگز ختم!" ;;
         te) echo "ఓవర్లు పూర్తయ్యాయి. ఇన్నింగ్స్ ముగిసింది!" ;;
         sw) echo "Ova zimekwisha. Zamu imekwisha!" ;;
     esac
