@@ -384,7 +384,6 @@ void DesignLayout::apply(const Layout& layout) {
                                 Qt::AlignAbsolute);
         }
     }
-    laidOutWidth_ = layout.width;
     if (layout.scale != scale_) {
         scale_ = layout.scale;
         window->resize(sizeHint());
@@ -399,10 +398,6 @@ void DesignLayout::setGeometry(const QRect& rect) {
     }
     laidOutFor_ = wanted;
     apply(chooseLayout());
-}
-
-void DesignLayout::invalidate() {
-    QLayout::invalidate();
 }
 
 void DesignLayout::relayOut() {

@@ -67,7 +67,6 @@ public:
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override { return {}; }
     void setGeometry(const QRect& rect) override;
-    void invalidate() override;
     // Lays the window out again now, whatever it was laid out for last: for what a
     // window hears of itself (its font, style, direction, screen), once its controls
     // have heard it too.
@@ -124,7 +123,6 @@ private:
     std::vector<std::size_t> shrunk_;      // those of them drawn smaller
     std::optional<For> laidOutFor_;
     double scale_ = 1;
-    int laidOutWidth_ = 0;
 };
 
 // Makes a drop-down's open list as wide as its widest entry, with room for the scroll

@@ -34,8 +34,8 @@ QLabel* addHeading(QWidget* window, const char* name, const QString& text, const
 // A figure of the scoreboard. Screen readers read it as the board shows it (its name
 // is its text), and tell which figure it is by its heading, its description.
 QLabel* addFigure(QWidget* window, const char* name, const QString& heading, const QString& text,
-                  const QRect& box, LabelText kind = LabelText::Game) {
-    QLabel* figure = addLabel(window, name, text, box, kind);
+                  const QRect& box) {
+    QLabel* figure = addLabel(window, name, text, box);
     figure->setAccessibleDescription(heading);
     return figure;
 }
@@ -288,7 +288,7 @@ frmCMatch2::frmCMatch2(Screens& screens)
     : InningsScreen("frmCMatch2", screens, twipsRect(840, 3600, 2415, 375)),
       //: The accessible description of the side batting first's name, top right of the chase.
       lblT1S(addFigure(this, "lblT1S", tr("Batting first"), QString(),
-                       twipsRect(2760, 480, 1455, 255), LabelText::TypedName)),
+                       twipsRect(2760, 480, 1455, 255))),
       //: The accessible description of the target figure, top right of the chase.
       lblT2S(addFigure(this, "lblT2S", tr("Target"), QString(), twipsRect(2760, 840, 1455, 495))) {
     QFont nameFont = sansSerifFont(8.25);

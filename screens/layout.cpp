@@ -26,11 +26,9 @@ QFont arialFont(double points, bool underline, bool bold) {
     return inScriptFace(font);
 }
 
-QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box,
-                 LabelText kind) {
+QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box) {
     // Every label draws itself (see NameLabel): the game's own texts too, so that each is
     // drawn in the language's direction and its ink is never clipped to its line.
-    (void)kind;
     QLabel* label = new NameLabel(window);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);

@@ -36,12 +36,10 @@ QFont sansSerifFont(double points);  // "MS Sans Serif"
 QFont arialFont(double points, bool underline = false, bool bold = false);
 
 // A label that shows its text exactly as given: never as markup, never with an
-// access key, whatever a player has typed into a team name. One that shows a typed
-// name is a NameLabel, which shows any name in the language's direction, on one line,
+// access key, whatever a player has typed into a team name. It is a NameLabel, which
+// shows any text in the language's direction, on one line, unclipped within itself, and
 // cut with "…" where it cannot show it whole.
-enum class LabelText { Game, TypedName };
-QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box,
-                 LabelText kind = LabelText::Game);
+QLabel* addLabel(QWidget* window, const char* name, const QString& text, const QRect& box);
 
 // Sets a window caption that shows the text exactly: Qt reads "[*]" in a caption as a
 // place for a modified-marker, which a team name must not trigger; a caption is one

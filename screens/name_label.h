@@ -7,8 +7,9 @@
 
 namespace screens {
 
-// A label that shows a text carrying a side's name exactly as the player typed it,
-// however long, in whatever script, with whatever characters it holds. It reads in the
+// Every label of the game's windows: it shows its text exactly as given (a side's name
+// as the player typed it, however long, in whatever script, with whatever characters it
+// holds), unclipped within itself where a face's ink outgrows its line. It reads in the
 // window's direction (the game's language), not its first letter's; it keeps to one
 // line where it is one line high (a pasted line break shows as a space); and what it
 // cannot show whole it cuts with "…", with the whole text in its tooltip. Its text, and

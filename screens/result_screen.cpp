@@ -18,8 +18,7 @@ namespace screens {
 
 frmCResult::frmCResult(Screens& screens)
     : ScreenWindow("frmCResult", twipsSize(4680, 2490)),
-      lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215),
-                         LabelText::TypedName)),
+      lblResult(addLabel(this, "lblResult", QString(), twipsRect(240, 360, 3975, 1215))),
       //: The button that goes back to the setup for the next match; keep the & before
       //: the letter N (Alt+N), or add "(&N)" after the text where the script has no N.
       cmdNew(new QPushButton(tr("&New Match"), this)),
