@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QTimer>
@@ -20,6 +21,23 @@ namespace {
 AnnouncementHandler& handler() {
     static AnnouncementHandler current;
     return current;
+}
+
+Clock& clock() {
+    static Clock current;
+    return current;
+}
+
+qint64 now() {
+    if (clock()) {
+        return clock()();
+    }
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
 }
 
 // How long news waits for its window to become the active one before it is told
@@ -45,8 +63,9 @@ QHash<const QWidget*, Notification*>& notifications() {
 // window shown again brings no old news back with it.
 //
 // News for a window that is not yet the active one (a window just shown) waits until
-// it is: a screen reader says the new window's title and focus as it comes up, and
-// cuts whatever it was saying for them. News that comes while earlier news is still
+// it is: a screen reader cuts whatever it was saying as the old window goes, and the
+// news, told the moment the new one becomes active, is said ahead of that window's
+// title and focus. News that comes while earlier news is still
 // waiting is told after it, together, so a quick press loses nothing; news still
 // waiting when its window hides is dropped, as the player no longer sees the window.
 class Notification final : public QWidget {
@@ -60,19 +79,29 @@ public:
         notifications().insert(window, this);
         waiting_.setSingleShot(true);
         waiting_.setInterval(kActivationWaitMs);
-        connect(&waiting_, &QTimer::timeout, this, [this] { tell(); });
+        connect(&waiting_, &QTimer::timeout, this, [this] {
+            stopWaiting();
+            tell();
+        });
     }
     ~Notification() override { notifications().remove(window_); }
 
-    void announce(News news) {
+    void announce(News news, News essentials) {
         pending_.push_back(std::move(news));
+        // Essentials belong to the news they came with only while it is the latest: news
+        // that comes after them while they wait is told together with them.
+        pendingEssentials_ = std::move(essentials);
         if (window_->isVisible() && !window_->isActiveWindow()) {
             if (!waiting_.isActive()) {
                 waiting_.start();
+                // The activation is watched from the application, by the filter installed
+                // last and so called first: ahead of the accessibility bridge's own, which
+                // tells screen readers of the activation as it passes.
+                QCoreApplication::instance()->installEventFilter(this);
             }
             return;
         }
-        waiting_.stop();
+        stopWaiting();
         tellSoon();
     }
 
@@ -92,13 +121,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_) {
             if (event->type() == QEvent::Hide) {
-                waiting_.stop();
+                stopWaiting();
                 pending_.clear();
+                pendingEssentials_ = nullptr;
+                essentials_ = nullptr;
             } else if (event->type() == QEvent::WindowActivate && waiting_.isActive()) {
-                // After the focus has settled, so the news comes after what the screen
-                // reader says of the window.
-                waiting_.stop();
-                tellSoon();
+                // Told now, before the bridge hears of the activation and the focus: the
+                // screen reader has already cut what it was saying as the old window
+                // went, and says the news first, then the new window's title and focus,
+                // instead of making the news wait behind them.
+                stopWaiting();
+                tell();
             }
         }
         return false;
@@ -116,6 +149,11 @@ protected:
     }
 
 private:
+    void stopWaiting() {
+        waiting_.stop();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
     void tellSoon() {
         if (!posted_) {
             posted_ = true;
@@ -130,6 +168,12 @@ private:
         // The lists swap, so that neither is allocated afresh for each piece of news.
         told_.clear();
         told_.swap(pending_);
+        const qint64 at = now();
+        if (essentials_ && at - toldAt_ < kCarryMs) {
+            told_.insert(told_.begin(), std::move(essentials_));
+        }
+        essentials_ = std::exchange(pendingEssentials_, nullptr);
+        toldAt_ = at;
         text_.clear();
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
@@ -138,6 +182,9 @@ private:
     QWidget* const window_;
     std::vector<News> pending_;  // not yet told, in the order they came
     std::vector<News> told_;     // told, their words not yet made
+    News pendingEssentials_;     // to carry, once the pending news is told
+    News essentials_;            // to carry into the next news, if it comes soon
+    qint64 toldAt_ = 0;          // when news was last told, on the announcer's clock
     QString text_;
     bool posted_ = false;  // a tell event is on its way
     QTimer waiting_;
@@ -177,6 +224,10 @@ void announce(QWidget* window, const QString& text) {
 }
 
 void announce(QWidget* window, News news) {
+    announce(window, std::move(news), News());
+}
+
+void announce(QWidget* window, News news, News essentials) {
     if (handler()) {
         handler()(window, news());
         return;
@@ -192,7 +243,11 @@ void announce(QWidget* window, News news) {
     if (!notification) {
         notification = new Notification(window);
     }
-    notification->announce(std::move(news));
+    notification->announce(std::move(news), std::move(essentials));
+}
+
+Clock setAnnouncementClock(Clock replacement) {
+    return std::exchange(clock(), std::move(replacement));
 }
 
 AnnouncementHandler setAnnouncementHandler(AnnouncementHandler replacement) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class QWidget;
@@ -24,6 +25,19 @@ void announce(QWidget* window, const QString& text);
 // screen reader reads it.
 using News = std::function<QString()>;
 void announce(QWidget* window, News news);
+
+// News whose first words (essentials) must survive a quick next press: a screen reader
+// drops news it has not yet said when newer news comes, and a key press cuts what it is
+// saying. When the window's next news comes within kCarryMs of this being told, the
+// essentials are told again at its head.
+void announce(QWidget* window, News news, News essentials);
+constexpr qint64 kCarryMs = 4000;
+
+// The clock the announcer tells "just told" by, in milliseconds that never go back;
+// tests set their own. Returns the clock it replaces; an empty one brings back the
+// steady clock.
+using Clock = std::function<qint64()>;
+Clock setAnnouncementClock(Clock clock);
 
 // Whether announce() is heard by anything now: an assistive tool, or a test's handler.
 bool announcing();

@@ -210,9 +210,9 @@ bool InningsScreen::heard() {
     return false;
 }
 
-void InningsScreen::tell(runtime::News news) {
+void InningsScreen::tell(runtime::News news, runtime::News essentials) {
     lastNews_ = news;
-    runtime::announce(this, std::move(news));
+    runtime::announce(this, std::move(news), std::move(essentials));
 }
 
 void InningsScreen::addNewsKeys() {
@@ -366,9 +366,12 @@ QString frmCMatch2::boardNews() const {
 }
 
 void frmCMatch2::openChase(const QString& lastOver, const QString& firstScore) {
-    const QString news = lastOver + QLatin1Char(' ') + handOverNews() + QLatin1Char(' ') +
-                         firstScore + QLatin1Char(' ') + inningsNews();
-    tell([news] { return news; });
+    // The last over, what the first side made and what the chase needs: a press that
+    // comes before they are heard hears them with its own over.
+    const QString essentials = lastOver + QLatin1Char(' ') + handOverNews();
+    const QString news =
+        essentials + QLatin1Char(' ') + firstScore + QLatin1Char(' ') + inningsNews();
+    tell([news] { return news; }, [essentials] { return essentials; });
 }
 
 QString frmCMatch2::endingPrompt(rules::ChaseEnding ending) {

@@ -81,8 +81,9 @@ protected:
 
     // Whether anything hears the news now; the news is built only then.
     bool heard();
-    // Tells screen readers a piece of news and keeps it for the R key.
-    void tell(runtime::News news);
+    // Tells screen readers a piece of news and keeps it for the R key; the essentials,
+    // if any, are told again with the next news should it come at once.
+    void tell(runtime::News news, runtime::News essentials = {});
 
     // S says the board, R says the last news again: letters that type nothing in these
     // windows, are no access key of theirs, and no key of Orca's.

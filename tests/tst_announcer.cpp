@@ -45,6 +45,27 @@ protected:
     }
 };
 
+// What reaches the bridge, in order: "told: window" for news, "active: window" as a
+// window becomes the active one.
+QStringList& sequence() {
+    static QStringList events;
+    return events;
+}
+
+// Hears of each window's activation as the accessibility bridge does: from the
+// application, by an event filter installed before any news (the bridge installs its
+// own as it starts), which passes the activation on to screen readers.
+class ActivationWatch : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            sequence() << "active: " + watched->objectName();
+        }
+        return false;
+    }
+};
+
 void listen(QAccessibleEvent* event) {
     if (event->type() == QAccessible::NameChanged) {
         renamed() << event->object()->objectName();
@@ -57,6 +78,7 @@ void listen(QAccessibleEvent* event) {
     if (face && face->role() == QAccessible::Notification) {
         ++shown;
         paintsWhenTold << paints;
+        sequence() << "told: " + event->object()->parent()->objectName();
         if (readNames) {
             heard() << event->object()->parent()->objectName() + ": " +
                            face->text(QAccessible::Name);
@@ -73,6 +95,7 @@ private slots:
     void init() {
         heard().clear();
         renamed().clear();
+        sequence().clear();
         readNames = true;
         shown = 0;
         paints = 0;
@@ -82,6 +105,9 @@ private slots:
     void aPressIsHeardWhateverHasTheFocus();
     void eachResultIsHeardOnce();
     void aHurriedPressLosesNoNews();
+    void theHandOverIsToldAheadOfTheChaseWindow();
+    void aQuickPressCarriesTheHandOver_data();
+    void aQuickPressCarriesTheHandOver();
     void bothEndingsTellTheLastOver();
     void newsForAHiddenWindowIsDropped();
     void newsIsPutIntoWordsWhenFirstRead();
@@ -193,6 +219,73 @@ void Announcer::aHurriedPressLosesNoNews() {
                                   "5 for 0 after 5 overs, 1 an over. Australia's innings. "
                                   "Aggression level 1 of 3. 2 runs. 4 needed from 4 overs. 2 for "
                                   "0 after 1 over, 2 an over."});
+}
+
+// The first innings' last over opens the chase: its news reaches the bridge before
+// the chase window's activation does, so a screen reader, which has just cut what it
+// was saying as the first window went, says the news before the new window's title.
+void Announcer::theHandOverIsToldAheadOfTheChaseWindow() {
+    ActivationWatch bridge;
+    qApp->installEventFilter(&bridge);
+    Game game;
+    runtime::setAnnouncementHandler({});
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    for (int over = 0; over < 4; ++over) {
+        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+    }
+    QTRY_COMPARE(heard().size(), 4);
+    sequence().clear();
+    QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+    QVERIFY(activate(&game.chase()));
+    QTRY_VERIFY(sequence().contains("told: frmCMatch2"));
+    QTRY_VERIFY(sequence().contains("active: frmCMatch2"));
+    QCOMPARE(sequence().filter(QStringLiteral("frmCMatch2")),
+             QStringList({"told: frmCMatch2", "active: frmCMatch2"}));
+}
+
+// The chase's first over played soon after the hand-over was told: a screen reader
+// would drop or cut the hand-over, so its essentials (the last over, what the first
+// side made, what the chase needs) come again at the head of the over's news. Later
+// than that, the over is told alone.
+void Announcer::aQuickPressCarriesTheHandOver_data() {
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("at once") << qint64(0) << true;
+    QTest::newRow("just within") << runtime::kCarryMs - 1 << true;
+    QTest::newRow("just after") << runtime::kCarryMs << false;
+    QTest::newRow("much later") << qint64(60000) << false;
+}
+
+void Announcer::aQuickPressCarriesTheHandOver() {
+    QFETCH(qint64, after);
+    QFETCH(bool, carried);
+    qint64 clock = 1000;
+    runtime::setAnnouncementClock([&clock] { return clock; });
+    Game game;
+    runtime::setAnnouncementHandler({});
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+    for (int over = 0; over < 5; ++over) {
+        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+    }
+    QVERIFY(activate(&game.chase()));
+    QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 1);
+    clock += after;
+    QVERIFY(playOver(game, game.chase(), 2, kPlainFate));
+    QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 2);
+    const QString over = "2 runs. 4 needed from 4 overs. 2 for 0 after 1 over, 2 an over.";
+    QCOMPARE(heard().last(),
+             "frmCMatch2: " +
+                 QString(carried ? "1 run. India made 5; Australia need 6 from 5 overs. " : "") +
+                 over);
+    // Carried once: the next over is told alone, however soon.
+    QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
+    QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 3);
+    QCOMPARE(heard().last(),
+             QStringLiteral("frmCMatch2: 1 run. 3 needed from 3 overs. 3 for 0 after 2 overs, 1.5 "
+                            "an over."));
+    runtime::setAnnouncementClock({});
 }
 
 // The chase's last over is also its tenth wicket: both boxes come up, and the over is
