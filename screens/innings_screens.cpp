@@ -241,6 +241,13 @@ void InningsScreen::sayAgain() {
     }
 }
 
+void InningsScreen::heldKeyLetGo(int key) {
+    // Space plays its over as it is let go, and that news comes after the echoes.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lastNews_) {
+        runtime::announce(this, lastNews_());
+    }
+}
+
 rules::Scoreboard InningsScreen::playOver() {
     const rules::OverResult result = rules::playOver(scoreboard(), aggression(), screens_.draws);
     const rules::Over& over = result.over;

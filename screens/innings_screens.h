@@ -90,6 +90,9 @@ protected:
     void addNewsKeys();
     void sayBoard();
     void sayAgain();
+    // Enter held down plays one over, and a screen reader echoes each of the key's
+    // repeats, cutting that over's news: it is told again once the key is let go.
+    void heldKeyLetGo(int key) override;
 
     virtual void cmdPrint_Click() = 0;
 

@@ -4,12 +4,15 @@
 #include "screen_window.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 #include "script_faces.h"
 
@@ -51,6 +54,9 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 // system marks such a pair as a repeat only when it sees the press waiting behind the
 // release; on a busy machine the press can come a moment later and pass for a fresh
 // one. The last release each key made is kept, so such a press is known all the same.
+//
+// A key that repeated is let go when its last release has no press after it: the active
+// game window then hears of it (ScreenWindow::heldKeyLetGo).
 class KeyReleases final : public QObject {
 public:
     static KeyReleases& instance() {
@@ -73,14 +79,40 @@ protected:
             const auto* key = static_cast<QKeyEvent*>(event);
             lastKey_ = key->key();
             lastTime_ = key->timestamp();
+            if (heldKey_ == key->key()) {
+                letGo_.start();
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (repeats(key)) {
+                heldKey_ = key->key();
+                letGo_.stop();
+            } else {
+                heldKey_ = 0;
+                letGo_.stop();
+            }
         }
         return false;
     }
 
 private:
-    using QObject::QObject;
+    explicit KeyReleases(QObject* parent) : QObject(parent) {
+        // Repeats come some 30 to 40 times a second; a release with none after it for
+        // longer than that is the last.
+        letGo_.setSingleShot(true);
+        letGo_.setInterval(150);
+        connect(&letGo_, &QTimer::timeout, this, [this] {
+            const int key = std::exchange(heldKey_, 0);
+            if (auto* window = qobject_cast<ScreenWindow*>(QApplication::activeWindow())) {
+                window->heldKeyLetGo(key);
+            }
+        });
+    }
+
     int lastKey_ = 0;
     quint64 lastTime_ = 0;
+    int heldKey_ = 0;  // the key whose repeats are coming, if any
+    QTimer letGo_;
 };
 
 bool heldKeyRepeats(const QKeyEvent* key) {

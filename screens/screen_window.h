@@ -32,6 +32,10 @@ public:
     // close step, so that the next use builds it afresh.
     void setClosedNotice(std::function<void()> notice) { closedNotice_ = std::move(notice); }
 
+    // Called when a key held down (its repeats passed over) is let go while this window
+    // is the active one.
+    virtual void heldKeyLetGo(int /*key*/) {}
+
 protected:
     // Close step, run when the window is closed.
     virtual void Form_Unload() {}

@@ -22,6 +22,8 @@ private slots:
     void aHeldKeyPressesOnce();
     void aHeldKeyPressesOnceOnABusyMachine_data();
     void aHeldKeyPressesOnceOnABusyMachine();
+    void aHeldEntersOverIsToldAgainWhenLetGo_data();
+    void aHeldEntersOverIsToldAgainWhenLetGo();
     void inputWhileAMessageBoxIsOpenChangesNothing();
     void aScreenClosedWhileAnotherReadsItIsBuiltAfresh();
 };
@@ -160,6 +162,45 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
     holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
     QCOMPARE(innings->lblM->text(), QStringLiteral("3"));
+}
+
+// A screen reader echoes each repeat of a held key, and each echo cuts what it was
+// saying: the over a held Enter played is told again once the key is let go, after the
+// last echo. A tap is told once, and so is Space, whose over is played as it is let go.
+void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<bool>("unmarked");  // as a busy machine delivers the repeats
+    QTest::addColumn<int>("told");
+    QTest::newRow("Return held") << int(Qt::Key_Return) << 12 << false << 2;
+    QTest::newRow("Return held, busy machine") << int(Qt::Key_Return) << 12 << true << 2;
+    QTest::newRow("Enter held") << int(Qt::Key_Enter) << 12 << false << 2;
+    QTest::newRow("Return tapped") << int(Qt::Key_Return) << 0 << false << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 12 << false << 1;
+}
+
+void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo() {
+    QFETCH(int, key);
+    QFETCH(int, repeats);
+    QFETCH(bool, unmarked);
+    QFETCH(int, told);
+    Game game;
+    QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
+    QVERIFY(shown && activate(shown));
+    auto* innings = static_cast<screens::frmCMatch*>(shown);
+    innings->cmdPrint->setFocus();
+    scriptOver(game.draws, 1, 2, kPlainFate);
+    game.announcements.clear();
+    if (unmarked) {
+        holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), repeats);
+    } else {
+        holdKey(innings->cmdPrint, Qt::Key(key), Qt::NoModifier, repeats);
+    }
+    QTest::qWait(400);
+    QCOMPARE(innings->lblM->text(), QStringLiteral("1"));
+    QCOMPARE(
+        game.announcements,
+        QStringList(told, QStringLiteral("frmCMatch: 2 runs. 2 for 0 after 1 over, 2 an over.")));
 }
 
 void HostileTiming::aHeldKeyPressesOnce() {
