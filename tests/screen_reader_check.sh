@@ -58,11 +58,13 @@ esac
 
 # The voice: speech-dispatcher's generic module runs it for each utterance (a sentence
 # at a time) with the text on its standard input. It has espeak-ng say the text into a
-# file, then takes as long as that recording lasts; speech-dispatcher's stop and cancel
-# kill it (the module ends the command's whole process group), and only an utterance
-# spoken to its end is written to the heard file: the time it ended, the time it began
-# and its text, one a line. begun.txt has every utterance that started (with its
-# voice and words a minute), for a person.
+# file, then takes as long as that recording lasts, counted from when the text came (as
+# speech-dispatcher's own espeak-ng module speaks while it is still making the sound);
+# speech-dispatcher's stop and cancel kill it (the module ends the command's whole
+# process group). An utterance whose words were spoken to their end (the recording's
+# closing silence is not words) is written to the heard file: the time its words
+# ended, the time it began and its text, one a line. begun.txt has every utterance that
+# started (with its voice and words a minute), for a person.
 #
 # The times are measured at Orca's default rate. Between the timed presses the voice
 # speaks at the brisk rate a practised listener sets (the check writes 100 to the rate
@@ -76,6 +78,7 @@ cat >"$voice" <<VOICE
 #!/bin/sh
 # Usage: voice LANGUAGE RATE, RATE from -100 to 100 as speech-dispatcher gives it,
 # turned into words a minute as speech-dispatcher's own espeak-ng module does.
+arrived=\$(date +%s.%N)
 text=\$(tr '\\n' ' ')
 rate=\$((\$2 + \$(cat "$rate_file")))
 [ "\$rate" -le 100 ] || rate=100
@@ -86,12 +89,15 @@ esac
 wav=\$(mktemp "$scratch/voice.XXXXXX")
 espeak-ng -v "\$1" -s "\$speed" -w "\$wav" -- "\$text" 2>>"$scratch/voice.err"
 length=\$(soxi -D "\$wav" 2>>"$scratch/voice.err")
-rm -f "\$wav"
-[ -n "\$length" ] || exit 1
-began=\$(date +%s.%N)
-printf '%s\\t%s\\t%s %s\\t%s\\n' "\$began" "\$length" "\$1" "\$speed" "\$text" >>"$scratch/begun.txt"
-sleep "\$length"
-printf '%s\\t%s\\t%s\\n' "\$(date +%s.%N)" "\$began" "\$text" >>"$heard"
+sox "\$wav" "\$wav.words.wav" reverse silence 1 0.01 0.1% reverse 2>>"$scratch/voice.err"
+words=\$(soxi -D "\$wav.words.wav" 2>>"$scratch/voice.err")
+rm -f "\$wav" "\$wav.words.wav"
+[ -n "\$length" ] && [ -n "\$words" ] || exit 1
+printf '%s\\t%s\\t%s %s\\t%s\\n' "\$arrived" "\$length" "\$1" "\$speed" "\$text" >>"$scratch/begun.txt"
+# The words, then the closing silence, each to its time from the text's arrival.
+sleep "\$(echo "\$arrived \$words \$(date +%s.%N)" | awk '{ d = \$1 + \$2 - \$3; print (d > 0 ? d : 0) }')"
+printf '%s\\t%s\\t%s\\n' "\$(date +%s.%N)" "\$arrived" "\$text" >>"$heard"
+sleep "\$(echo "\$arrived \$length \$(date +%s.%N)" | awk '{ d = \$1 + \$2 - \$3; print (d > 0 ? d : 0) }')"
 VOICE
 chmod +x "$voice"
 
@@ -198,9 +204,14 @@ check() {
     done
 }
 
-# Keys, as xdotool names them, pressed together or one after another.
+# Keys, as xdotool names them, pressed together or one after another. Orca takes a key
+# pressed again within half a second as a double press (keypad Enter twice is its
+# detailed where-am-I), so the next key waits out that time, as a person's would.
 pressed_at=0
 press() {
+    local wait
+    wait=$(echo "$pressed_at $(date +%s.%N)" | awk '{ d = $1 + 0.6 - $2; print (d > 0 ? d : 0) }')
+    sleep "$wait"
     since=$(wc -l <"$heard")
     step="$*"
     pressed_at=$(date +%s.%N)
@@ -524,14 +535,15 @@ if [ -z "$hurried" ]; then
     hear "$(chase_news 1)"
     time_need "chase press" "$(need 1)"
 else
-    # Two presses 200 ms apart: the last over and the chase's first. What the hand-over
-    # tells (the last over, what the first side made, what the chase needs) is still
-    # heard, if need be carried by the news of the chase's first over.
+    # Two presses 200 ms apart: the last over and the chase's first. The second cuts the
+    # hand-over's news as it starts; what it had to tell first (the last over, what the
+    # first side made, what the chase needs) comes again at the head of the chase's
+    # first over.
     press Return
     sleep 0.2
     xdotool key --clearmodifiers Return
     step="Return, Return 200 ms apart across the hand-over"
-    check "$(hand_over)" "$(chase_news 1)" || hear "$(chase_news 1)"
+    hear "$(one_run) $(hand_over_need) $(chase_news 1)"
 fi
 
 # The chase, one over played.
@@ -557,13 +569,14 @@ if [ -n "$english" ]; then
     press shift+Tab
     hear "Next Ball push button."
     # Enter held for a second, with the X server's auto-repeat: one over. Orca echoes
-    # every repeat, and each echo cuts what it was saying, so the over's news is heard
-    # by R (the last news again); the next over is then the third.
+    # every repeat, and each echo cuts what it was saying; the over's news is told
+    # again once the key is let go. The next over is then the third.
+    since=$(wc -l <"$heard")
     step="Return held for a second"
     xdotool keydown Return
     sleep 1
     xdotool keyup Return
-    press r
+    pressed_at=$(date +%s.%N)
     hear "$(chase_news 2)"
 else
     press 39  # S, by the physical S key under the player's own layout
