@@ -57,20 +57,6 @@ QPalette desktopPalette(const char* window, const char* base, const char* button
     return palette;
 }
 
-// The application palette for one test, put back afterwards.
-class PaletteForTheTest {
-public:
-    explicit PaletteForTheTest(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~PaletteForTheTest() { QApplication::setPalette(saved_); }
-    PaletteForTheTest(const PaletteForTheTest&) = delete;
-    PaletteForTheTest& operator=(const PaletteForTheTest&) = delete;
-
-private:
-    QPalette saved_;
-};
-
 // The window's focus stops in Tab order, from where the focus opens.
 QList<QWidget*> focusStops(QWidget* window) {
     QStringList names = {QStringLiteral("cmdNew")};
@@ -105,16 +91,7 @@ const char* const kPalettes[] = {"light", "Breeze Dark", "Adwaita dark"};
 
 // The style Debian's GNOME and KDE give a Qt 6 program, which the tests without a style
 // of their own run in.
-const char* const kDesktopStyle = "Fusion";
-
-// The application style for one test, the desktop's again afterwards.
-class StyleForTheTest {
-public:
-    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
-    ~StyleForTheTest() { QApplication::setStyle(QString::fromLatin1(kDesktopStyle)); }
-    StyleForTheTest(const StyleForTheTest&) = delete;
-    StyleForTheTest& operator=(const StyleForTheTest&) = delete;
-};
+const QString kDesktopStyle = QStringLiteral("Fusion");
 
 // The platform theme this run has: "gtk3" where Qt's gtk3 theme is loaded in the process
 // (QT_QPA_PLATFORMTHEME=gtk3, on a display GTK can open), "generic" otherwise.
@@ -284,9 +261,9 @@ void VisibleFocus::everyTabStepMovesTheFocusVisibly() {
     QFETCH(QString, palette);
     QFETCH(QString, window);
     QFETCH(int, key);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    test.desktop.setPalette(this->palette(palette));
+    QWidget* shown = test.opened(window);
     QVERIFY(shown);
     const QList<QWidget*> stops = focusStops(shown);
     QVERIFY(stops.size() > 1 && !stops.contains(nullptr));
@@ -348,9 +325,9 @@ void VisibleFocus::focusFrameStandsOutFromWhatItCovers() {
     QFETCH(QString, palette);
     QFETCH(QString, window);
     QFETCH(QString, control);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    test.desktop.setPalette(this->palette(palette));
+    QWidget* shown = test.opened(window);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -403,9 +380,9 @@ void VisibleFocus::thumbStandsOutFromTheGroove() {
     QFETCH(QString, palette);
     QFETCH(QString, window);
     QFETCH(int, level);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    test.desktop.setPalette(this->palette(palette));
+    QWidget* shown = test.opened(window);
     QVERIFY(shown);
     auto* bar = shown->findChild<QScrollBar*>(QStringLiteral("hsc1"));
     QVERIFY(bar);
@@ -481,9 +458,9 @@ void VisibleFocus::ownControlsInEveryStyle() {
     QFETCH(bool, enabled);
     QFETCH(QString, window);
     QFETCH(QString, control);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    test.desktop.setStyle(style, kDesktopStyle);
+    QWidget* shown = test.opened(window);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -536,9 +513,9 @@ void VisibleFocus::openListsAsTheStyleDrawsThem() {
     QFETCH(QString, style);
     QFETCH(QString, box);
     QFETCH(QString, part);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    TestGame test;
+    test.desktop.setStyle(style, kDesktopStyle);
+    QWidget* shown = test.opened(QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* choices = shown->findChild<QComboBox*>(box);
     QVERIFY(choices);
@@ -580,9 +557,9 @@ void VisibleFocus::oversBoxTextStandsOut_data() {
 void VisibleFocus::oversBoxTextStandsOut() {
     QFETCH(QString, style);
     QFETCH(bool, focused);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    TestGame test;
+    test.desktop.setStyle(style, kDesktopStyle);
+    QWidget* shown = test.opened(QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* overs = shown->findChild<QComboBox*>(QStringLiteral("cboO"));
     QVERIFY(overs && !overs->isEditable());
@@ -627,7 +604,8 @@ void VisibleFocus::oversBoxTextStandsOut() {
 // wrapper, which the application owns and which owns it in turn.
 void VisibleFocus::wrapsTheStyleTheApplicationHas() {
     for (const QString& name : qtStyles()) {
-        const StyleForTheTest styled(QString::fromLatin1(kDesktopStyle));
+        TestDesktop styled;
+        styled.setStyle(kDesktopStyle, kDesktopStyle);
         const QPointer<QStyle> own = QStyleFactory::create(name);
         QVERIFY(own);
         QApplication::setStyle(own);
@@ -654,7 +632,8 @@ void VisibleFocus::aNewApplicationStyleIsWrappedToo() {
     const QPointer<QStyle> wrappedBefore =
         static_cast<screens::VisibleFocusStyle*>(before.data())->baseStyle();
     for (const QString& name : qtStyles()) {
-        const StyleForTheTest styled(name);
+        TestDesktop styled;
+        styled.setStyle(name, kDesktopStyle);
         QVERIFY2(!before && !wrappedBefore, "the style replaced is still there");
         QTRY_VERIFY(qobject_cast<screens::VisibleFocusStyle*>(QApplication::style()));
         auto* style = static_cast<screens::VisibleFocusStyle*>(QApplication::style());
