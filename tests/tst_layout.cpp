@@ -61,6 +61,16 @@ bool tableHolds(const QString& window, const QString& face, int points) {
 
 const char* const kWindows[] = {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"};
 
+// Every window at every desktop font.
+void addWindowFontRows() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("window");
+    for (const char* window : kWindows) {
+        addFontRows(window, [&](QTestData& data) { data << QString(window); });
+    }
+}
+
 QSize tableSize(const QString& window) {
     return window == "frmCMain"     ? QSize(4680, 3195)
            : window == "frmCResult" ? QSize(4680, 2490)
@@ -277,13 +287,13 @@ private slots:
     void windows();
     void controls_data();
     void controls();
-    void textsShowWhole_data();
+    void textsShowWhole_data() { addWindowFontRows(); }
     void textsShowWhole();
-    void windowsScaleInProportion_data();
+    void windowsScaleInProportion_data() { addWindowFontRows(); }
     void windowsScaleInProportion();
     void openListsShowWholeEntries_data();
     void openListsShowWholeEntries();
-    void controlsDoNotOverlap_data();
+    void controlsDoNotOverlap_data() { addWindowFontRows(); }
     void controlsDoNotOverlap();
     void aNewDesktopFontSizesTheControlsAgain();
     void rightToLeftMirrorsEveryPlace_data();
@@ -361,19 +371,6 @@ void Layout::controls() {
     QCOMPARE(widget->width(), width);
 }
 
-void addWindowFontRows() {
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("window");
-    for (const char* window : kWindows) {
-        addFontRows(window, [&](QTestData& data) { data << QString(window); });
-    }
-}
-
-void Layout::textsShowWhole_data() {
-    addWindowFontRows();
-}
-
 // Every text each control can be asked to show, whole across and down, whatever the
 // desktop's font.
 void Layout::textsShowWhole() {
@@ -394,10 +391,6 @@ void Layout::textsShowWhole() {
             QVERIFY2(down.isEmpty(), qPrintable(worst.control + QStringLiteral(": ") + down));
         }
     }
-}
-
-void Layout::windowsScaleInProportion_data() {
-    addWindowFontRows();
 }
 
 // Where the boxes cannot hold the desktop's font, the whole window is drawn larger by
@@ -540,10 +533,6 @@ void Layout::openListsShowWholeEntries() {
                                 .arg(list->viewport()->width())));
     }
     sides->hidePopup();
-}
-
-void Layout::controlsDoNotOverlap_data() {
-    addWindowFontRows();
 }
 
 // Grown controls keep clear of each other: at most the one-pixel seams the layout has

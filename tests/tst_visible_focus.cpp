@@ -216,7 +216,19 @@ private slots:
     void aNewApplicationStyleIsWrappedToo();
 
 private:
-    QPalette palette(const QString& name) const { return palettes_.value(name); }
+    // The window of the test's row (its column "window") opened in the row's palette
+    // ("palette"), or in the row's style ("style").
+    QWidget* openInRowPalette(TestGame& test) const {
+        QFETCH(QString, palette);
+        QFETCH(QString, window);
+        test.desktop.setPalette(palettes_.value(palette));
+        return test.opened(window);
+    }
+    static QWidget* openInRowStyle(TestGame& test, const QString& window) {
+        QFETCH(QString, style);
+        test.desktop.setStyle(style, kDesktopStyle);
+        return test.opened(window);
+    }
     QHash<QString, QPalette> palettes_;
 };
 
@@ -258,12 +270,9 @@ void VisibleFocus::everyTabStepMovesTheFocusVisibly_data() {
 // they were.
 // The focus the window opens with, set by the program, shows too.
 void VisibleFocus::everyTabStepMovesTheFocusVisibly() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(int, key);
     TestGame test;
-    test.desktop.setPalette(this->palette(palette));
-    QWidget* shown = test.opened(window);
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     const QList<QWidget*> stops = focusStops(shown);
     QVERIFY(stops.size() > 1 && !stops.contains(nullptr));
@@ -322,12 +331,9 @@ void VisibleFocus::focusFrameStandsOutFromWhatItCovers_data() {
 // "New Match" are default buttons: this is a focused default button against an
 // unfocused one.
 void VisibleFocus::focusFrameStandsOutFromWhatItCovers() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(QString, control);
     TestGame test;
-    test.desktop.setPalette(this->palette(palette));
-    QWidget* shown = test.opened(window);
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -377,12 +383,9 @@ void VisibleFocus::thumbStandsOutFromTheGroove_data() {
 // The aggression level is where the thumb is: it stands out 3:1 from the groove on either
 // side of it, median against median, focused or not.
 void VisibleFocus::thumbStandsOutFromTheGroove() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(int, level);
     TestGame test;
-    test.desktop.setPalette(this->palette(palette));
-    QWidget* shown = test.opened(window);
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     auto* bar = shown->findChild<QScrollBar*>(QStringLiteral("hsc1"));
     QVERIFY(bar);
@@ -454,13 +457,11 @@ void VisibleFocus::ownControlsInEveryStyle_data() {
 // much as the others); disabled, it is drawn exactly as the plain style draws it, the
 // aggression bar's thumb included.
 void VisibleFocus::ownControlsInEveryStyle() {
-    QFETCH(QString, style);
     QFETCH(bool, enabled);
     QFETCH(QString, window);
     QFETCH(QString, control);
     TestGame test;
-    test.desktop.setStyle(style, kDesktopStyle);
-    QWidget* shown = test.opened(window);
+    QWidget* shown = openInRowStyle(test, window);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -471,6 +472,7 @@ void VisibleFocus::ownControlsInEveryStyle() {
         if (QWidget* focused = shown->focusWidget()) {
             focused->clearFocus();
         }
+        QFETCH(QString, style);
         const QString difference = differenceFromPlainStyle(shown, target, style);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         return;
@@ -510,12 +512,10 @@ void VisibleFocus::openListsAsTheStyleDrawsThem_data() {
 // (which has no aggression level to show) and its items, the current one with the
 // style's own focus rectangle, look exactly as the plain style draws them.
 void VisibleFocus::openListsAsTheStyleDrawsThem() {
-    QFETCH(QString, style);
     QFETCH(QString, box);
     QFETCH(QString, part);
     TestGame test;
-    test.desktop.setStyle(style, kDesktopStyle);
-    QWidget* shown = test.opened(QStringLiteral("frmCMain"));
+    QWidget* shown = openInRowStyle(test, QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* choices = shown->findChild<QComboBox*>(box);
     QVERIFY(choices);
@@ -533,6 +533,7 @@ void VisibleFocus::openListsAsTheStyleDrawsThem() {
         QVERIFY(list->hasFocus());
         QVERIFY(list->currentIndex().isValid());
     }
+    QFETCH(QString, style);
     const QString difference = differenceFromPlainStyle(list->window(), drawn, style);
     choices->hidePopup();
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -555,11 +556,9 @@ void VisibleFocus::oversBoxTextStandsOut_data() {
 // around it, focused or not: the pixel of the number that stands out most, against the
 // colour most of the box's text field has.
 void VisibleFocus::oversBoxTextStandsOut() {
-    QFETCH(QString, style);
     QFETCH(bool, focused);
     TestGame test;
-    test.desktop.setStyle(style, kDesktopStyle);
-    QWidget* shown = test.opened(QStringLiteral("frmCMain"));
+    QWidget* shown = openInRowStyle(test, QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* overs = shown->findChild<QComboBox*>(QStringLiteral("cboO"));
     QVERIFY(overs && !overs->isEditable());
