@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QMap>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -157,6 +158,43 @@ inline QString rectText(const QRect& rect) {
         .arg(rect.y())
         .arg(rect.width())
         .arg(rect.height());
+}
+
+// Every control's place and font, and the window's client size ("window"), by name.
+struct Places {
+    QMap<QString, QRect> rects;
+    QMap<QString, QString> fonts;
+};
+
+inline Places placesOf(QWidget* screen) {
+    Places places;
+    places.rects.insert(QStringLiteral("window"), QRect(QPoint(), screen->size()));
+    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->objectName().isEmpty()) {
+            places.rects.insert(control->objectName(), control->geometry());
+            places.fonts.insert(control->objectName(), control->font().toString());
+        }
+    }
+    return places;
+}
+
+// The first difference between two sets of places, or nothing.
+inline QString difference(const Places& expected, const Places& actual) {
+    if (expected.rects.keys() != actual.rects.keys()) {
+        return QStringLiteral("other controls: ") + actual.rects.keys().join(' ');
+    }
+    for (const QString& name : expected.rects.keys()) {
+        if (expected.rects.value(name) != actual.rects.value(name)) {
+            return QStringLiteral("%1 at %2, expected %3")
+                .arg(name, rectText(actual.rects.value(name)),
+                     rectText(expected.rects.value(name)));
+        }
+        if (expected.fonts.value(name) != actual.fonts.value(name)) {
+            return QStringLiteral("%1 in %2, expected %3")
+                .arg(name, actual.fonts.value(name), expected.fonts.value(name));
+        }
+    }
+    return {};
 }
 
 // The pixels of a widget, as its window would put it on the screen.
