@@ -174,9 +174,12 @@ bool ScreenWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
-    // On a screen of another pixel ratio, each text's ink falls differently.
+    // On a screen of another pixel ratio, each text's ink falls differently. Qt says so
+    // while it is still applying the move that brought the window there, which would
+    // undo a new size set now: the window is laid out again once the move is done.
     if (event->type() == QEvent::ScreenChangeInternal) {
-        design_->relayOut();
+        QMetaObject::invokeMethod(
+            this, [this] { design_->relayOut(); }, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

@@ -24,41 +24,9 @@
 #include "game_harness.h"
 #include "text_shown.h"
 #include "translations.h"
+#include "window_fixture.h"
 
 namespace {
-
-QWidget* windowNamed(Game& game, const QString& name) {
-    if (name == "frmCMain") {
-        return &game.setup();
-    }
-    if (name == "frmCMatch") {
-        return &game.firstInnings();
-    }
-    if (name == "frmCMatch2") {
-        return &game.chase();
-    }
-    return &game.result();
-}
-
-// The desktop's font for one test, as the desktop's font settings hand it to Qt: a face
-// and a size, or (an empty face and 0 points) the platform's own.
-class DesktopFont {
-public:
-    DesktopFont(const QString& face, int points) : before_(QApplication::font()) {
-        QFont font = before_;
-        if (!face.isEmpty()) {
-            font.setFamily(face);
-        }
-        if (points > 0) {
-            font.setPointSize(points);
-        }
-        QApplication::setFont(font);
-    }
-    ~DesktopFont() { QApplication::setFont(before_); }
-
-private:
-    QFont before_;
-};
 
 // The desktop fonts every window is tried with: the platform's own, and the two faces
 // desktops ship (DejaVu Sans, Noto Sans) from 9 to 20 points.
@@ -92,6 +60,16 @@ bool tableHolds(const QString& window, const QString& face, int points) {
 }
 
 const char* const kWindows[] = {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"};
+
+// Every window at every desktop font.
+void addWindowFontRows() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("window");
+    for (const char* window : kWindows) {
+        addFontRows(window, [&](QTestData& data) { data << QString(window); });
+    }
+}
 
 QSize tableSize(const QString& window) {
     return window == "frmCMain"     ? QSize(4680, 3195)
@@ -201,51 +179,6 @@ std::vector<WorstTexts> worstTexts(const QString& window) {
     return innings;
 }
 
-// Every control's place and font, and the window's client size ("window"), by name.
-struct Places {
-    QMap<QString, QRect> rects;
-    QMap<QString, QString> fonts;
-};
-
-Places placesOf(QWidget* screen) {
-    Places places;
-    places.rects.insert(QStringLiteral("window"), QRect(QPoint(), screen->size()));
-    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->objectName().isEmpty()) {
-            places.rects.insert(control->objectName(), control->geometry());
-            places.fonts.insert(control->objectName(), control->font().toString());
-        }
-    }
-    return places;
-}
-
-QString describe(const QRect& rect) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
-// The first difference between two sets of places, or nothing.
-QString difference(const Places& expected, const Places& actual) {
-    if (expected.rects.keys() != actual.rects.keys()) {
-        return QStringLiteral("other controls: ") + actual.rects.keys().join(' ');
-    }
-    for (const QString& name : expected.rects.keys()) {
-        if (expected.rects.value(name) != actual.rects.value(name)) {
-            return QStringLiteral("%1 at %2, expected %3")
-                .arg(name, describe(actual.rects.value(name)),
-                     describe(expected.rects.value(name)));
-        }
-        if (expected.fonts.value(name) != actual.fonts.value(name)) {
-            return QStringLiteral("%1 in %2, expected %3")
-                .arg(name, actual.fonts.value(name), expected.fonts.value(name));
-        }
-    }
-    return {};
-}
-
 // The places mirrored about the centre line of a window of that width.
 Places mirrored(Places places) {
     const int width = places.rects.value(QStringLiteral("window")).width();
@@ -317,13 +250,13 @@ private slots:
     void windows();
     void controls_data();
     void controls();
-    void textsShowWhole_data();
+    void textsShowWhole_data() { addWindowFontRows(); }
     void textsShowWhole();
-    void windowsScaleInProportion_data();
+    void windowsScaleInProportion_data() { addWindowFontRows(); }
     void windowsScaleInProportion();
     void openListsShowWholeEntries_data();
     void openListsShowWholeEntries();
-    void controlsDoNotOverlap_data();
+    void controlsDoNotOverlap_data() { addWindowFontRows(); }
     void controlsDoNotOverlap();
     void aNewDesktopFontSizesTheControlsAgain();
     void rightToLeftMirrorsEveryPlace_data();
@@ -352,9 +285,8 @@ void Layout::windows() {
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
     Game game;
-    QWidget* screen = windowNamed(game, window);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QWidget* screen = shownWindow(game, window);
+    QVERIFY(screen);
     QCOMPARE(screen->size(), twips / 15);
     QCOMPARE(screen->devicePixelRatioF(), ratio);
     // Drawn in device pixels: twice as many each way at ratio 2, fonts with them.
@@ -402,30 +334,14 @@ void Layout::controls() {
     QCOMPARE(widget->width(), width);
 }
 
-void addWindowFontRows() {
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("window");
-    for (const char* window : kWindows) {
-        addFontRows(window, [&](QTestData& data) { data << QString(window); });
-    }
-}
-
-void Layout::textsShowWhole_data() {
-    addWindowFontRows();
-}
-
 // Every text each control can be asked to show, whole across and down, whatever the
 // desktop's font.
 void Layout::textsShowWhole() {
     QFETCH(QString, window);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    DesktopFont font(face, points);
-    Game game;
-    QWidget* screen = windowNamed(game, window);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    TestGame test;
+    test.desktop.setRowFont();
+    QWidget* screen = test.shown(window);
+    QVERIFY(screen);
     for (const WorstTexts& worst : worstTexts(window)) {
         auto* widget = screen->findChild<QWidget*>(worst.control);
         QVERIFY(widget);
@@ -440,10 +356,6 @@ void Layout::textsShowWhole() {
     }
 }
 
-void Layout::windowsScaleInProportion_data() {
-    addWindowFontRows();
-}
-
 // Where the boxes cannot hold the desktop's font, the whole window is drawn larger by
 // one factor: its client size, every place and size, and every font of a control's own.
 // The desktop's font is never made smaller. Where the boxes hold every text, the window
@@ -452,9 +364,9 @@ void Layout::windowsScaleInProportion() {
     QFETCH(QString, window);
     QFETCH(QString, face);
     QFETCH(int, points);
-    DesktopFont font(face, points);
-    Game game;
-    QWidget* screen = windowNamed(game, window);
+    TestGame test;
+    test.desktop.setFont(face, points);
+    QWidget* screen = test.window(window);
     double scale = 0;
     for (const auto& [control, own] : kOwnPoints) {
         if (auto* widget = screen->findChild<QWidget*>(control)) {
@@ -563,11 +475,11 @@ void Layout::openListsShowWholeEntries() {
     QFETCH(QString, face);
     QFETCH(int, points);
     QFETCH(QString, box);
-    DesktopFont font(face, points);
-    Game game;
-    game.setup().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&game.setup()));
-    auto* sides = game.setup().findChild<QComboBox*>(box);
+    TestGame test;
+    test.desktop.setFont(face, points);
+    QWidget* setup = test.shown(QStringLiteral("frmCMain"));
+    QVERIFY(setup);
+    auto* sides = setup->findChild<QComboBox*>(box);
     sides->showPopup();
     QAbstractItemView* list = sides->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -586,19 +498,13 @@ void Layout::openListsShowWholeEntries() {
     sides->hidePopup();
 }
 
-void Layout::controlsDoNotOverlap_data() {
-    addWindowFontRows();
-}
-
 // Grown controls keep clear of each other: at most the one-pixel seams the layout has
 // always had between neighbouring headings, and every control inside its window.
 void Layout::controlsDoNotOverlap() {
     QFETCH(QString, window);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    DesktopFont font(face, points);
-    Game game;
-    QWidget* screen = windowNamed(game, window);
+    TestGame test;
+    test.desktop.setRowFont();
+    QWidget* screen = test.window(window);
     QList<QWidget*> controls;
     for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isHidden() && !child->isWindow()) {
@@ -623,12 +529,12 @@ void Layout::controlsDoNotOverlap() {
 void Layout::aNewDesktopFontSizesTheControlsAgain() {
     Game game;
     screens::frmCMain& setup = game.setup();
-    setup.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&setup));
+    QVERIFY(shownWindow(game, QStringLiteral("frmCMain")));
     const Places before = placesOf(&setup);
     const int platformWidth = setup.cbot1->width();
     {
-        DesktopFont larger(QString(), 11);
+        TestDesktop larger;
+        larger.setFont(QString(), 11);
         QApplication::processEvents();
         QVERIFY(setup.cbot1->width() > platformWidth);
         for (const char* side : {"South Africa", "New Zealand", "Bangladesh"}) {
@@ -639,7 +545,8 @@ void Layout::aNewDesktopFontSizesTheControlsAgain() {
     QApplication::processEvents();
     QCOMPARE(setup.cbot1->width(), platformWidth);
     {
-        DesktopFont far(QStringLiteral("Noto Sans"), 20);
+        TestDesktop far;
+        far.setFont(QStringLiteral("Noto Sans"), 20);
         QApplication::processEvents();
         QVERIFY(setup.width() > before.rects.value("window").width());
         for (const QString& text : QStringList{"Team 1", "Overs"}) {
@@ -672,19 +579,10 @@ void Layout::rightToLeftMirrorsEveryPlace_data() {
 // where it is. Turned back, every place is as it was.
 void Layout::rightToLeftMirrorsEveryPlace() {
     QFETCH(QString, window);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    DesktopFont font(face, points);
-    struct Direction {
-        ~Direction() {
-            QApplication::setLayoutDirection(Qt::LeftToRight);
-            QApplication::processEvents();
-        }
-    } leftToRightAfterwards;
-    Game game;
-    QWidget* screen = windowNamed(game, window);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    TestGame test;
+    test.desktop.setRowFont();
+    QWidget* screen = test.shown(window);
+    QVERIFY(screen);
     auto* announcements = new QWidget(screen);
     announcements->setGeometry(0, 0, 0, 0);
     announcements->show();
@@ -692,7 +590,7 @@ void Layout::rightToLeftMirrorsEveryPlace() {
     const QString notLeft = labelsStartAt(screen, Qt::AlignLeft);
     QVERIFY2(notLeft.isEmpty(), qPrintable(notLeft));
 
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    test.desktop.setLayoutDirection(Qt::RightToLeft);
     QTRY_COMPARE(screen->layoutDirection(), Qt::RightToLeft);
     QApplication::processEvents();
     const QString turned = difference(mirrored(leftToRight), placesOf(screen));
@@ -730,15 +628,10 @@ void Layout::urduStartsAtTheRight_data() {
 void Layout::urduStartsAtTheRight() {
     QFETCH(QString, window);
     QFETCH(int, points);
-    struct English {
-        ~English() {
-            runtime::useLanguage(QLocale(QLocale::English));
-            QApplication::processEvents();
-        }
-    } englishAfterwards;
-    QVERIFY(runtime::useLanguage(QLocale(QStringLiteral("ur"))));
-    DesktopFont font(QStringLiteral("Noto Sans"), points);
-    Game game;
+    TestGame test;
+    QVERIFY(test.desktop.setLanguage(QStringLiteral("ur")));
+    test.desktop.setFont(QStringLiteral("Noto Sans"), points);
+    Game& game = test.game();
     QWidget* screen = windowNamed(game, window);
     const QStringList sides = screens::sideNames();
     if (window == QLatin1String("frmCResult")) {
@@ -749,8 +642,7 @@ void Layout::urduStartsAtTheRight() {
         auto* innings = static_cast<screens::InningsScreen*>(screen);
         innings->txtMain->setText(QCoreApplication::translate("screens::InningsScreen", "Out!"));
     }
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QVERIFY(shownWindow(game, window));
     QCOMPARE(screen->layoutDirection(), Qt::RightToLeft);
     const QString notRight = labelsStartAt(screen, Qt::AlignRight);
     QVERIFY2(notRight.isEmpty(), qPrintable(notRight));
@@ -771,15 +663,9 @@ void Layout::translatedTextsShowWhole_data() {
 void Layout::translatedTextsShowWhole() {
     QFETCH(QString, language);
     QFETCH(int, points);
-    struct English {
-        ~English() {
-            runtime::useLanguage(QLocale(QLocale::English));
-            QApplication::processEvents();
-        }
-    } englishAfterwards;
-    QVERIFY(runtime::useLanguage(QLocale(language)));
-    DesktopFont font(QStringLiteral("Noto Sans"), points);
-    Game game;
+    TestGame test;
+    QVERIFY(test.desktop.setLanguage(language));
+    test.desktop.setFont(QStringLiteral("Noto Sans"), points);
     const QStringList events = {QCoreApplication::translate("screens::InningsScreen", "Out!"),
                                 QCoreApplication::translate("screens::InningsScreen", "No Ball!"),
                                 QCoreApplication::translate("screens::InningsScreen", "Wide Ball!"),
@@ -787,9 +673,8 @@ void Layout::translatedTextsShowWhole() {
     QVERIFY(events.first() != QLatin1String("Out!"));
     QStringList cuts;
     for (const char* window : kWindows) {
-        QWidget* screen = windowNamed(game, window);
-        screen->show();
-        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QWidget* screen = test.shown(window);
+        QVERIFY(screen);
         for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isHidden()) {
                 continue;

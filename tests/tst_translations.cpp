@@ -19,6 +19,7 @@
 #include "game_harness.h"
 #include "text_shown.h"
 #include "translations.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
-
-QString rectText(const QRect& rect) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
 
 bool marked(const QString& text) {
     return text.startsWith(QStringLiteral("«")) && text.endsWith(QStringLiteral("»"));
@@ -650,19 +643,12 @@ void Translations::urduInNastaliq() {
 // new size and the new family behind Nastaliq, as they would in any other language.
 void Translations::urduFollowsTheDesktopFont() {
     QVERIFY(runtime::useLanguage(QLocale(QStringLiteral("ur"))));
-    const QFont before = QApplication::font();
-    struct Restore {
-        QFont font;
-        ~Restore() { QApplication::setFont(font); }
-    } restore{before};
+    TestDesktop desktop;
     Game game;
     QLabel* label = game.setup().lbl1;
     for (const auto& [face, points] : {std::pair(QStringLiteral("DejaVu Sans"), 16),
                                        std::pair(QStringLiteral("Noto Sans"), 11)}) {
-        QFont desktop = before;
-        desktop.setFamily(face);
-        desktop.setPointSize(points);
-        QApplication::setFont(desktop);
+        desktop.setFont(face, points);
         QCOMPARE(label->font().pointSize(), points);
         // A typed Latin name is drawn by a face behind Nastaliq. Which one depends on Qt's
         // font cache: once a window of the run has drawn Nastaliq in front of Arial (a
@@ -695,10 +681,7 @@ void Translations::urduMirrorsEveryWindow() {
             QApplication::setLayoutDirection(Qt::LeftToRight);
         }
         Game game;
-        QWidget* shown = window == "frmCMain"     ? static_cast<QWidget*>(&game.setup())
-                         : window == "frmCMatch"  ? static_cast<QWidget*>(&game.firstInnings())
-                         : window == "frmCMatch2" ? static_cast<QWidget*>(&game.chase())
-                                                  : static_cast<QWidget*>(&game.result());
+        QWidget* shown = windowNamed(game, window);
         QMap<QString, QRect> rects;
         rects[QStringLiteral("window")] = QRect(QPoint(), shown->size());
         for (QWidget* control : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

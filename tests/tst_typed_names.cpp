@@ -66,40 +66,6 @@ void pasteInto(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The desktop's font for one test, as the desktop's font settings hand it to Qt.
-class DesktopFont {
-public:
-    DesktopFont(const QString& face, int points) : before_(QApplication::font()) {
-        QFont font = before_;
-        font.setFamily(face);
-        font.setPointSize(points);
-        QApplication::setFont(font);
-    }
-    ~DesktopFont() { QApplication::setFont(before_); }
-    DesktopFont(const DesktopFont&) = delete;
-    DesktopFont& operator=(const DesktopFont&) = delete;
-
-private:
-    QFont before_;
-};
-
-// The game in a language for one test, in English again afterwards.
-class Language {
-public:
-    explicit Language(const QString& language)
-        : ok_(runtime::useLanguage(QLocale(language)) == (language != QLatin1String("en"))) {}
-    ~Language() {
-        runtime::useLanguage(QLocale(QLocale::English));
-        QApplication::processEvents();
-    }
-    Language(const Language&) = delete;
-    Language& operator=(const Language&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
-
 // The device pixels where a control draws its text: those that change when its text
 // is taken away, in the control's own picture. `strong` leaves out the faint fringe of
 // anti-aliasing, which no reader sees as the text.
@@ -401,13 +367,13 @@ void TypedNames::namesThroughAMatch() {
     QFETCH(QString, second);
     QFETCH(bool, isolated);
     QFETCH(bool, pasted);
-    const Language speaking(language);
-    QVERIFY(speaking.ok());
+    TestGame test;
+    QVERIFY(test.desktop.setLanguage(language));
     const QString oneLine = screens::measure::oneLine(first);
 
     QElapsedTimer clock;
     clock.start();
-    Game game;
+    Game& game = test.game();
     screens::frmCMain& setup = game.setup();
     setup.show();
     QVERIFY(activate(&setup));
@@ -570,17 +536,12 @@ void TypedNames::addDesktopRows() {
 // The focused button of each window: no pixel of its text on the 2 px focus frame drawn
 // a pixel inside its edge.
 void TypedNames::buttonTextsClearTheFocusFrame() {
-    QFETCH(QString, language);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    const Language speaking(language);
-    QVERIFY(speaking.ok());
-    const DesktopFont font(face, points);
-    Game game;
+    TestGame test;
+    QVERIFY(test.desktop.setRowDesktop());
     QStringList touching;
     for (const auto& [window, name] :
          {std::pair{"frmCMain", "cmdOK"}, {"frmCMatch", "cmdPrint"}, {"frmCResult", "cmdNew"}}) {
-        QWidget* shown = openWindow(game, QString::fromLatin1(window));
+        QWidget* shown = test.opened(QString::fromLatin1(window));
         QVERIFY(shown);
         auto* button = shown->findChild<QPushButton*>(QString::fromLatin1(name));
         QVERIFY(button);
@@ -630,14 +591,9 @@ void TypedNames::buttonTextsClearTheFocusFrame() {
 
 // "Runs This Over" keeps at least a pixel clear of the over box's frame below it.
 void TypedNames::overHeadingClearsTheOverBox() {
-    QFETCH(QString, language);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    const Language speaking(language);
-    QVERIFY(speaking.ok());
-    const DesktopFont font(face, points);
-    Game game;
-    auto* innings = static_cast<screens::InningsScreen*>(openWindow(game, "frmCMatch"));
+    TestGame test;
+    QVERIFY(test.desktop.setRowDesktop());
+    auto* innings = static_cast<screens::InningsScreen*>(test.opened("frmCMatch"));
     QVERIFY(innings);
     QVERIFY(innings->txtMain->frameWidth() > 0);
     const Ink heading = inkOf(innings->Label1);
@@ -669,14 +625,9 @@ void TypedNames::overHeadingClearsTheOverBox() {
 // The four headings of the board, side by side, keep at least a space of their font
 // between their inks.
 void TypedNames::headingsKeepASpaceApart() {
-    QFETCH(QString, language);
-    QFETCH(QString, face);
-    QFETCH(int, points);
-    const Language speaking(language);
-    QVERIFY(speaking.ok());
-    const DesktopFont font(face, points);
-    Game game;
-    auto* innings = static_cast<screens::InningsScreen*>(openWindow(game, "frmCMatch"));
+    TestGame test;
+    QVERIFY(test.desktop.setRowDesktop());
+    auto* innings = static_cast<screens::InningsScreen*>(test.opened("frmCMatch"));
     QVERIFY(innings);
     const qreal ratio = innings->devicePixelRatioF();
     struct Span {
@@ -705,6 +656,9 @@ void TypedNames::headingsKeepASpaceApart() {
                          .arg(gap);
         }
     }
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+    QFETCH(int, points);
     gaps_[QStringLiteral("%1 %2 %3").arg(language, face).arg(points, 2)] =
         measured.join(QStringLiteral(", ")) +
         QStringLiteral("; a space %1 px").arg(space, 0, 'f', 1);

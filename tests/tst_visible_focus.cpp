@@ -57,20 +57,6 @@ QPalette desktopPalette(const char* window, const char* base, const char* button
     return palette;
 }
 
-// The application palette for one test, put back afterwards.
-class PaletteForTheTest {
-public:
-    explicit PaletteForTheTest(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~PaletteForTheTest() { QApplication::setPalette(saved_); }
-    PaletteForTheTest(const PaletteForTheTest&) = delete;
-    PaletteForTheTest& operator=(const PaletteForTheTest&) = delete;
-
-private:
-    QPalette saved_;
-};
-
 // The window's focus stops in Tab order, from where the focus opens.
 QList<QWidget*> focusStops(QWidget* window) {
     QStringList names = {QStringLiteral("cmdNew")};
@@ -105,16 +91,7 @@ const char* const kPalettes[] = {"light", "Breeze Dark", "Adwaita dark"};
 
 // The style Debian's GNOME and KDE give a Qt 6 program, which the tests without a style
 // of their own run in.
-const char* const kDesktopStyle = "Fusion";
-
-// The application style for one test, the desktop's again afterwards.
-class StyleForTheTest {
-public:
-    explicit StyleForTheTest(const QString& name) { QApplication::setStyle(name); }
-    ~StyleForTheTest() { QApplication::setStyle(QString::fromLatin1(kDesktopStyle)); }
-    StyleForTheTest(const StyleForTheTest&) = delete;
-    StyleForTheTest& operator=(const StyleForTheTest&) = delete;
-};
+const QString kDesktopStyle = QStringLiteral("Fusion");
 
 // The platform theme this run has: "gtk3" where Qt's gtk3 theme is loaded in the process
 // (QT_QPA_PLATFORMTHEME=gtk3, on a display GTK can open), "generic" otherwise.
@@ -239,7 +216,19 @@ private slots:
     void aNewApplicationStyleIsWrappedToo();
 
 private:
-    QPalette palette(const QString& name) const { return palettes_.value(name); }
+    // The window of the test's row (its column "window") opened in the row's palette
+    // ("palette"), or in the row's style ("style").
+    QWidget* openInRowPalette(TestGame& test) const {
+        QFETCH(QString, palette);
+        QFETCH(QString, window);
+        test.desktop.setPalette(palettes_.value(palette));
+        return test.opened(window);
+    }
+    static QWidget* openInRowStyle(TestGame& test, const QString& window) {
+        QFETCH(QString, style);
+        test.desktop.setStyle(style, kDesktopStyle);
+        return test.opened(window);
+    }
     QHash<QString, QPalette> palettes_;
 };
 
@@ -281,12 +270,9 @@ void VisibleFocus::everyTabStepMovesTheFocusVisibly_data() {
 // they were.
 // The focus the window opens with, set by the program, shows too.
 void VisibleFocus::everyTabStepMovesTheFocusVisibly() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(int, key);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     const QList<QWidget*> stops = focusStops(shown);
     QVERIFY(stops.size() > 1 && !stops.contains(nullptr));
@@ -345,12 +331,9 @@ void VisibleFocus::focusFrameStandsOutFromWhatItCovers_data() {
 // "New Match" are default buttons: this is a focused default button against an
 // unfocused one.
 void VisibleFocus::focusFrameStandsOutFromWhatItCovers() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(QString, control);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -400,12 +383,9 @@ void VisibleFocus::thumbStandsOutFromTheGroove_data() {
 // The aggression level is where the thumb is: it stands out 3:1 from the groove on either
 // side of it, median against median, focused or not.
 void VisibleFocus::thumbStandsOutFromTheGroove() {
-    QFETCH(QString, palette);
-    QFETCH(QString, window);
     QFETCH(int, level);
-    const PaletteForTheTest colours(this->palette(palette));
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    QWidget* shown = openInRowPalette(test);
     QVERIFY(shown);
     auto* bar = shown->findChild<QScrollBar*>(QStringLiteral("hsc1"));
     QVERIFY(bar);
@@ -477,13 +457,11 @@ void VisibleFocus::ownControlsInEveryStyle_data() {
 // much as the others); disabled, it is drawn exactly as the plain style draws it, the
 // aggression bar's thumb included.
 void VisibleFocus::ownControlsInEveryStyle() {
-    QFETCH(QString, style);
     QFETCH(bool, enabled);
     QFETCH(QString, window);
     QFETCH(QString, control);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, window);
+    TestGame test;
+    QWidget* shown = openInRowStyle(test, window);
     QVERIFY(shown);
     QWidget* target = shown->findChild<QWidget*>(control);
     QVERIFY(target);
@@ -494,6 +472,7 @@ void VisibleFocus::ownControlsInEveryStyle() {
         if (QWidget* focused = shown->focusWidget()) {
             focused->clearFocus();
         }
+        QFETCH(QString, style);
         const QString difference = differenceFromPlainStyle(shown, target, style);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         return;
@@ -533,12 +512,10 @@ void VisibleFocus::openListsAsTheStyleDrawsThem_data() {
 // (which has no aggression level to show) and its items, the current one with the
 // style's own focus rectangle, look exactly as the plain style draws them.
 void VisibleFocus::openListsAsTheStyleDrawsThem() {
-    QFETCH(QString, style);
     QFETCH(QString, box);
     QFETCH(QString, part);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    TestGame test;
+    QWidget* shown = openInRowStyle(test, QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* choices = shown->findChild<QComboBox*>(box);
     QVERIFY(choices);
@@ -556,6 +533,7 @@ void VisibleFocus::openListsAsTheStyleDrawsThem() {
         QVERIFY(list->hasFocus());
         QVERIFY(list->currentIndex().isValid());
     }
+    QFETCH(QString, style);
     const QString difference = differenceFromPlainStyle(list->window(), drawn, style);
     choices->hidePopup();
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -578,11 +556,9 @@ void VisibleFocus::oversBoxTextStandsOut_data() {
 // around it, focused or not: the pixel of the number that stands out most, against the
 // colour most of the box's text field has.
 void VisibleFocus::oversBoxTextStandsOut() {
-    QFETCH(QString, style);
     QFETCH(bool, focused);
-    const StyleForTheTest styled(style);
-    Game game;
-    QWidget* shown = openWindow(game, QStringLiteral("frmCMain"));
+    TestGame test;
+    QWidget* shown = openInRowStyle(test, QStringLiteral("frmCMain"));
     QVERIFY(shown);
     auto* overs = shown->findChild<QComboBox*>(QStringLiteral("cboO"));
     QVERIFY(overs && !overs->isEditable());
@@ -627,7 +603,8 @@ void VisibleFocus::oversBoxTextStandsOut() {
 // wrapper, which the application owns and which owns it in turn.
 void VisibleFocus::wrapsTheStyleTheApplicationHas() {
     for (const QString& name : qtStyles()) {
-        const StyleForTheTest styled(QString::fromLatin1(kDesktopStyle));
+        TestDesktop styled;
+        styled.setStyle(kDesktopStyle, kDesktopStyle);
         const QPointer<QStyle> own = QStyleFactory::create(name);
         QVERIFY(own);
         QApplication::setStyle(own);
@@ -654,7 +631,8 @@ void VisibleFocus::aNewApplicationStyleIsWrappedToo() {
     const QPointer<QStyle> wrappedBefore =
         static_cast<screens::VisibleFocusStyle*>(before.data())->baseStyle();
     for (const QString& name : qtStyles()) {
-        const StyleForTheTest styled(name);
+        TestDesktop styled;
+        styled.setStyle(name, kDesktopStyle);
         QVERIFY2(!before && !wrappedBefore, "the style replaced is still there");
         QTRY_VERIFY(qobject_cast<screens::VisibleFocusStyle*>(QApplication::style()));
         auto* style = static_cast<screens::VisibleFocusStyle*>(QApplication::style());
