@@ -348,6 +348,20 @@ QString frmCMatch2::needNews() const {
     return needNews(shown(), lblT2S->text(), screens_.setup.use().oversChoice());
 }
 
+QString frmCMatch2::chaseOverNews(const Board& board, const QString& target, double oversChoice) {
+    // Runs lead into the need with a comma rather than a full stop: a listener hears
+    // both a breath sooner than with a sentence's pause between them.
+    QString event = board.over;
+    if (board.event == rules::OverEvent::None) {
+        //: Said after a chase over that brought runs and no event, straight before what
+        //: the chase still needs ("1 run, 5 needed from 4 overs."); %n is the runs. End
+        //: with the comma that leads into it.
+        event = tr("%n run(s),", "before the need", count(board.over));
+    }
+    return event + QLatin1Char(' ') + needNews(board, target, oversChoice) + QLatin1Char(' ') +
+           scoreNews(board);
+}
+
 QString frmCMatch2::handOverNews() const {
     const Need still = need(lblT2S->text(), shown(), screens_.setup.use().oversChoice());
     //: Said as the chase opens, right after the first innings' last over: %1 is the side
@@ -433,8 +447,7 @@ void frmCMatch2::cmdPrint_Click() {
         // follows, and is on the S key too.
         if (heard()) {
             tell([figures = shown(), target = lblT2S->text(), choice = chase.oversChoice] {
-                return eventNews(figures) + QLatin1Char(' ') + needNews(figures, target, choice) +
-                       QLatin1Char(' ') + scoreNews(figures);
+                return chaseOverNews(figures, target, choice);
             });
         }
         return;

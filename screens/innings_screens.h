@@ -135,6 +135,9 @@ public:
     // board, the target and the overs choice.
     static QString needNews(const Board& board, const QString& target, double oversChoice);
     QString needNews() const;
+    // A chase over's news, heard after its press: the over and what the chase needs in
+    // one breath ("1 run, 5 needed from 4 overs."), then the score.
+    static QString chaseOverNews(const Board& board, const QString& target, double oversChoice);
     QString boardNews() const override;
 
     // Tells the chase's opening: the first innings' last over, what the chase needs,

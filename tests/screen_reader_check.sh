@@ -300,6 +300,16 @@ one_run() {  # what each over brought
     esac
 }
 
+one_run_then() {  # a chase over's runs, leading into what the chase needs
+    case $language in
+        en) echo "1 run," ;;
+        hi) echo "1 रन," ;;
+        ur) echo "1 رن،" ;;
+        te) echo "1 పరుగు," ;;
+        sw) echo "Mkimbio 1," ;;
+    esac
+}
+
 score() {  # after N overs, no wicket down
     local n=$1
     case $language in
@@ -379,7 +389,7 @@ tie() {
 # (the over, the need, then the score); the result, after the chase's last over.
 over_news() { echo "$(one_run) $(score "$1")"; }
 hand_over() { echo "$(one_run) $(hand_over_need) $(score 5) $(chase_opens)"; }
-chase_news() { echo "$(one_run) $(need "$1") $(score "$1")"; }
+chase_news() { echo "$(one_run_then) $(need "$1") $(score "$1")"; }
 result() { echo "$(one_run) $(score 5) $(tie)"; }
 
 # --- What it comes to ---------------------------------------------------------------

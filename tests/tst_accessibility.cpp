@@ -143,7 +143,7 @@ void Accessibility::aMatchIsAnnounced() {
         "frmCMatch2: 3 runs. India made 16; Australia need 17 from 5 overs. 16 for 1 after 5 "
         "overs, 3.2 an over. Australia's innings. Aggression level 1 of 3.",
         // The over and what the chase needs first, then the score.
-        "frmCMatch2: 11 runs. 6 needed from 4 overs. 11 for 0 after 1 over, 11 an over.",
+        "frmCMatch2: 11 runs, 6 needed from 4 overs. 11 for 0 after 1 over, 11 an over.",
         // The chase's last over is told with the result.
         "frmCResult: No Ball! 19 for 0 after 1 over, 8.5 an over. Australia defeated India by 10 "
         "wickets. ",
@@ -161,7 +161,7 @@ void Accessibility::theChaseNeedsInTheSingular() {
     game.announcements.clear();
     QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
     QCOMPARE(game.announcements,
-             QStringList{"frmCMatch2: 1 run. 1 needed from 1 over. 10 for 1 after 4 overs, 2.5 an "
+             QStringList{"frmCMatch2: 1 run, 1 needed from 1 over. 10 for 1 after 4 overs, 2.5 an "
                          "over."});
 }
 

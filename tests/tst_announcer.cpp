@@ -217,7 +217,7 @@ void Announcer::aHurriedPressLosesNoNews() {
     QTest::qWait(100);  // anything more would come at once
     QCOMPARE(heard(), QStringList{"frmCMatch2: 1 run. India made 5; Australia need 6 from 5 overs. "
                                   "5 for 0 after 5 overs, 1 an over. Australia's innings. "
-                                  "Aggression level 1 of 3. 2 runs. 4 needed from 4 overs. 2 for "
+                                  "Aggression level 1 of 3. 2 runs, 4 needed from 4 overs. 2 for "
                                   "0 after 1 over, 2 an over."});
 }
 
@@ -274,7 +274,7 @@ void Announcer::aQuickPressCarriesTheHandOver() {
     clock += after;
     QVERIFY(playOver(game, game.chase(), 2, kPlainFate));
     QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 2);
-    const QString over = "2 runs. 4 needed from 4 overs. 2 for 0 after 1 over, 2 an over.";
+    const QString over = "2 runs, 4 needed from 4 overs. 2 for 0 after 1 over, 2 an over.";
     QCOMPARE(heard().last(),
              "frmCMatch2: " +
                  QString(carried ? "1 run. India made 5; Australia need 6 from 5 overs. " : "") +
@@ -283,7 +283,7 @@ void Announcer::aQuickPressCarriesTheHandOver() {
     QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
     QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 3);
     QCOMPARE(heard().last(),
-             QStringLiteral("frmCMatch2: 1 run. 3 needed from 3 overs. 3 for 0 after 2 overs, 1.5 "
+             QStringLiteral("frmCMatch2: 1 run, 3 needed from 3 overs. 3 for 0 after 2 overs, 1.5 "
                             "an over."));
     runtime::setAnnouncementClock({});
 }

@@ -331,6 +331,15 @@ A limited-overs cricket match, one over per press.
         <extracomment>Said on the S key in the chase, after the score: %1 is the side batting first, %2 its total.</extracomment>
         <translation>%1 het %2 aangeteken.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n run(s),</source>
+        <comment>before the need</comment>
+        <extracomment>Said after a chase over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed from 4 overs.&quot;); %n is the runs. End with the comma that leads into it.</extracomment>
+        <translation>
+            <numerusform>%n lopie,</numerusform>
+            <numerusform>%n lopies,</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>screens::frmCResult</name>

@@ -91,5 +91,14 @@
             <numerusform>%1 defeated %2 by %n runs. </numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n run(s),</source>
+        <comment>before the need</comment>
+        <extracomment>Said after a chase over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed from 4 overs.&quot;); %n is the runs. End with the comma that leads into it.</extracomment>
+        <translation>
+            <numerusform>%n run,</numerusform>
+            <numerusform>%n runs,</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
