@@ -82,7 +82,8 @@ void NameLabel::paintEvent(QPaintEvent*) {
     const int reading =
         direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     bool cut = false;
-    const QStringList lines = linesIn(shown, font(), box, wordWrap(), direction, &cut);
+    const QStringList lines =
+        typed_ ? linesIn(shown, font(), box, wordWrap(), direction, &cut) : QStringList();
     if (!cut) {
         // Unclipped to its box, within the label: the layout gave the ink past the text's
         // line and ends room inside the label (a plain QLabel would clip a line taller than

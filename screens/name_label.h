@@ -11,13 +11,20 @@ namespace screens {
 // as the player typed it, however long, in whatever script, with whatever characters it
 // holds), unclipped within itself where a face's ink outgrows its line. It reads in the
 // window's direction (the game's language), not its first letter's; it keeps to one
-// line where it is one line high (a pasted line break shows as a space); and what it
-// cannot show whole it cuts with "…", with the whole text in its tooltip. Its text, and
-// so its accessible name, stays the whole text as typed.
+// line where it is one line high (a pasted line break shows as a space); and a label
+// that shows what the player typed cuts what it cannot show whole with "…", with the
+// whole text in its tooltip. Its text, and so its accessible name, stays the whole text
+// as typed.
 class NameLabel final : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Set for a label whose text the player chose (a side's name, the result sentence):
+    // the layout grows for it only so far. The game's own texts are fitted whole by the
+    // layout, so their labels, the figures among them, repainted on every press, draw
+    // without first measuring whether they fit.
+    void setShowsTypedText(bool typed) { typed_ = typed; }
 
     // Whether the text is shown cut, as last drawn.
     bool elided() const { return elided_; }
@@ -26,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool typed_ = false;
     bool elided_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "name_label.h"
 #include "script_faces.h"
 
 namespace screens {
@@ -212,6 +213,9 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
 }
 
 void ScreenWindow::place(QWidget* control, QStringList alternates, DesignLayout::Texts texts) {
+    if (auto* label = qobject_cast<NameLabel*>(control)) {
+        label->setShowsTypedText(texts == DesignLayout::Texts::Changing);
+    }
     design_->place(control, control->geometry(), std::move(alternates), texts);
 }
 
