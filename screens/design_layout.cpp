@@ -197,6 +197,8 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
     layout.needs.assign(count, 0);
     layout.inks.assign(count, 0);
     layout.insets.assign(count, QMargins());
+    layout.textAfter.assign(count, false);
+    layout.reaches.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
         if (!showsText(widget)) {
@@ -226,6 +228,8 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
             {limit - rect.x(), textAfter, sharedBelow[i]});
         layout.indents[i] = fit.indent;
         layout.insets[i] = fit.inset;
+        layout.textAfter[i] = textAfter;
+        layout.reaches[i] = fit.reach;
         layout.rooms[i] = limit - rect.x();
         layout.needs[i] = fit.width;
         layout.inks[i] = fit.inkHeight;
@@ -280,11 +284,24 @@ DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool
 DesignLayout::Layout DesignLayout::chooseLayout() {
     beyondHelp_.clear();
     shrunk_.clear();
+    spaced_.clear();
     // A text in a font of its own grows with the window, so no factor brings it into its
-    // box: the game's own is drawn smaller instead, a typed name cut.
-    for (const std::size_t cut : layoutAt(1, false).cut) {
+    // box: the game's own is drawn smaller instead, a typed name cut. So too where its
+    // ink comes closer than a space to the text after it (the ink, not the advance: in
+    // the design, texts stand closer by their advances).
+    const Layout design = layoutAt(1, false);
+    for (const std::size_t cut : design.cut) {
         if (controls_[cut].hasOwnFont) {
             shrunk_.push_back(cut);
+        }
+    }
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].hasOwnFont && design.textAfter[i] &&
+            design.reaches[i] + measure::spaceWidth(design.fonts[i]) > design.rooms[i]) {
+            spaced_.push_back(i);
+            if (std::find(shrunk_.begin(), shrunk_.end(), i) == shrunk_.end()) {
+                shrunk_.push_back(i);
+            }
         }
     }
     Layout chosen = layoutAt(1, true);
@@ -328,20 +345,35 @@ DesignLayout::Layout DesignLayout::finish(Layout layout) const {
 
 void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     // The last resort, for a text too long for any factor: its own font, smaller, by as
-    // much as its width asks, and a quarter point more where its ink wants it.
+    // much as its width asks, and a quarter point more where its ink wants it. One that
+    // came closer than a space to the text after it keeps its ink a space of its font
+    // as built clear of where the other starts.
     const Control& control = controls_[index];
     QWidget* widget = control.item->widget();
     QFont& font = layout.fonts[index];
     QRect& rect = layout.rects[index];
     const int room = layout.rooms[index];
+    const bool spaced = std::find(spaced_.begin(), spaced_.end(), index) != spaced_.end();
+    const int space = spaced && layout.textAfter[index] ? measure::spaceWidth(font) : 0;
     const QStringList texts = textsOf(control, false);
+    // A pixel more than the space: the neighbour's ink may start a pixel before its
+    // edge, and an underline end on the pixel after the advance.
+    const auto shows = [&](const measure::Fit& fit) {
+        return fit.whole && (space == 0 || fit.reach + space + 1 <= room);
+    };
     measure::Fit fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
-    if (!fit.whole && fit.width > room && font.pointSizeF() > 0) {
-        const double points = font.pointSizeF() * room / fit.width;
+    if (!shows(fit) && font.pointSizeF() > 0) {
+        double points = font.pointSizeF();
+        if (fit.width > room) {
+            points = std::min(points, font.pointSizeF() * room / fit.width);
+        }
+        if (space > 0 && fit.reach + space + 1 > room) {
+            points = std::min(points, font.pointSizeF() * (room - space - 1) / fit.reach);
+        }
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
     }
-    while (!fit.whole && font.pointSizeF() > 4) {
+    while (!shows(fit) && font.pointSizeF() > 4) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
     }

@@ -94,6 +94,8 @@ private:
         std::vector<int> needs;        // what each needs across
         std::vector<double> inks;      // how tall the ink of its texts is
         std::vector<QMargins> insets;  // a label's room for ink past its text's ends
+        std::vector<bool> textAfter;   // whether another's text stands right after it
+        std::vector<int> reaches;      // how far a label's ink reaches
         std::vector<std::size_t> cut;  // the controls that cut a text
     };
 
@@ -121,6 +123,7 @@ private:
     std::vector<Control> controls_;
     std::vector<std::size_t> beyondHelp_;  // the controls no factor helps
     std::vector<std::size_t> shrunk_;      // those of them drawn smaller
+    std::vector<std::size_t> spaced_;      // those drawn smaller to keep a space clear
     std::optional<For> laidOutFor_;
     double scale_ = 1;
 };

@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -82,7 +84,19 @@ struct Line {
     // pixels): Nastaliq's strokes reach well beyond their letters.
     double overLeft = 0;
     double overRight = 0;
+    // How far below the baseline an underline's ink ends (logical pixels), 0 for none.
+    double underline = 0;
+    bool drawn = false;  // the ink was found by drawing the line: no pixel kept spare
+    // How tall the ink is, underline and all (logical pixels).
+    double inkHeight(double ratio) const {
+        return (std::max(ink.bottom(), underline * ratio) - ink.top()) / ratio;
+    }
 };
+
+// Whether a logical pixel is a whole number of device pixels.
+bool wholeRatio(double ratio) {
+    return std::abs(ratio - std::round(ratio)) < 1e-6;
+}
 
 QTextLine laidOut(QTextLayout& layout) {
     layout.beginLayout();
@@ -92,7 +106,56 @@ QTextLine laidOut(QTextLayout& layout) {
     return line;
 }
 
-Line measuredLine(const QFont& font, QString text, double ratio) {
+// How a line's ink is found: from each glyph's box in the face at the screen's size, or
+// by drawing the line as the screen draws it. Where a logical pixel is a whole number
+// of device pixels above one, QPainter draws the logical face scaled, unhinted, and its glyphs
+// reach a device pixel or two past the boxes of the face at the larger size (more in Nastaliq); a
+// push button's text, which must keep clear of the focus frame drawn inside its edge, is measured
+// by drawing it.
+enum class InkFrom { Glyphs, Drawing };
+
+// The ink of a line of text as QPainter draws it at `ratio`, in device pixels about the
+// start of its baseline; empty where it draws nothing.
+QRectF drawnInk(const QFont& font, const QString& text, const QTextLine& line, double ratio) {
+    // Room around the line for ink beyond it, on whole logical pixels that are whole
+    // device pixels too, so that the baseline falls exactly on a row.
+    const auto padded = [](double length) { return 4 * std::ceil(length / 4); };
+    const double height = line.ascent() + line.descent();
+    const double padX = padded(height);
+    const double baseline = padded(height + line.ascent());
+    const QSizeF logical(line.naturalTextWidth() + 2 * padX, baseline + 2 * height);
+    QImage image((logical * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(padX, baseline), text);
+    }
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                top = std::min(top, y);
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (bottom < 0) {
+        return {};
+    }
+    return QRectF(left, top, right - left + 1, bottom - top + 1)
+        .translated(-padX * ratio, -baseline * ratio);
+}
+
+Line measuredLine(const QFont& font, QString text, double ratio, InkFrom from) {
     if (text.contains(QLatin1Char('0'))) {
         // Any digit can stand there.
         text.replace(QLatin1Char('0'), widestDigit(QFontMetricsF(font)));
@@ -119,26 +182,65 @@ Line measuredLine(const QFont& font, QString text, double ratio) {
         }
     }
     ink.translate(0, -deviceLine.ascent());
-    if (font.underline()) {
-        const QFontMetricsF metrics(drawn);
-        ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+    bool byDrawing = false;
+    if (from == InkFrom::Drawing && ratio != 1 && wholeRatio(ratio)) {
+        // The glyphs alone: an underline is worked out below, where the line puts it.
+        QFont plain = font;
+        plain.setUnderline(false);
+        const QRectF drawnAs = drawnInk(plain, text, line, ratio);
+        byDrawing = !drawnAs.isEmpty();
+        if (byDrawing) {
+            ink = drawnAs;
+        }
     }
     const double advance = line.naturalTextWidth();
-    return {line.ascent(), line.descent(), ink, std::max(0.0, -ink.left() / ratio),
-            std::max(0.0, ink.right() / ratio - advance)};
+    Line measured{line.ascent(), line.descent(), ink, std::max(0.0, -ink.left() / ratio),
+                  std::max(0.0, ink.right() / ratio - advance)};
+    measured.drawn = byDrawing;
+    if (font.underline() && !wholeRatio(ratio)) {
+        // Where a logical pixel is not a whole number of device pixels, the underline
+        // falls where the face at the screen's size puts it, give or take the pixel kept
+        // spare.
+        const QFontMetricsF metrics(drawn);
+        measured.ink.setBottom(
+            std::max(measured.ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+    } else if (font.underline()) {
+        // QPainter draws each run's underline as the run's own face puts it, in logical
+        // pixels: a whole-pixel pen, its top on the offset rounded up, kept within the
+        // descent, from the baseline where the line has it (not rounded as the glyphs'
+        // is); the screen then scales it by its pixel ratio.
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            const double offset = face.underlinePosition();
+            const double pen = std::max(1.0, std::round(face.lineThickness()));
+            double centre = std::ceil(offset) + pen / 2;
+            if (offset <= face.descent()) {
+                centre = std::min(centre, face.descent() - pen / 2);
+            }
+            measured.underline = std::max(measured.underline, centre + pen / 2);
+        }
+    }
+    return measured;
+}
+
+// A font as a key of what is measured in it: its families too, which QFont::key()
+// leaves out after the first, and which draw whatever the first face lacks.
+QString keyOf(const QFont& font) {
+    return font.key() + QChar(0x1F) + font.families().join(QChar(0x1E));
 }
 
 // The same text in the same font at the same pixel ratio is measured once a run: both
 // team lists hold the same names, and a window is laid out again on every change of
 // font, direction or text. A name of thousands of characters is measured once too.
-Line lineOf(const QFont& font, const QString& text, double ratio) {
+Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from = InkFrom::Glyphs) {
     static QHash<QString, Line> measured;
-    const QString key = font.key() + QChar(0x1F) + QString::number(ratio) + QChar(0x1F) + text;
+    const QString key = keyOf(font) + QChar(0x1F) + QString::number(ratio) + QChar(0x1F) +
+                        QString::number(int(from)) + QChar(0x1F) + text;
     const auto known = measured.constFind(key);
     if (known != measured.constEnd()) {
         return *known;
     }
-    const Line line = measuredLine(font, oneLine(text), ratio);
+    const Line line = measuredLine(font, oneLine(text), ratio, from);
     measured.insert(key, line);
     return line;
 }
@@ -146,7 +248,7 @@ Line lineOf(const QFont& font, const QString& text, double ratio) {
 // The ink of a text broken into lines `width` wide, as QPainter draws it from its top.
 QRectF wrappedInk(const QFont& font, const QString& text, double width) {
     static QHash<QString, QRectF> measured;
-    const QString key = font.key() + QChar(0x1F) + QString::number(width) + QChar(0x1F) + text;
+    const QString key = keyOf(font) + QChar(0x1F) + QString::number(width) + QChar(0x1F) + text;
     const auto known = measured.constFind(key);
     if (known != measured.constEnd()) {
         return *known;
@@ -214,10 +316,13 @@ bool inkFits(const QFont& font, const QString& text, const Line& line, const Tex
     // unhinted for a scaled screen, where the rounding falls varies by a pixel: keep one
     // spare.
     const int drawnAt = qRound(baseline * ratio);
-    const int spare = box.exact ? 0 : deviceSpare(ratio);
+    const int spare = (box.exact && !wholeRatio(ratio)) || line.drawn ? 0 : deviceSpare(ratio);
+    // An aliased line fills the rows whose top edge lies within its pen.
+    const double inkBottom =
+        std::max(std::ceil(drawnAt + line.ink.bottom()),
+                 line.underline > 0 ? std::ceil((baseline + line.underline) * ratio) : 0.0);
     return std::floor(drawnAt + line.ink.top()) >= std::ceil(-above * ratio) + spare &&
-           std::ceil(drawnAt + line.ink.bottom()) <=
-               std::floor((box.height + below) * ratio) - spare;
+           inkBottom <= std::floor((box.height + below) * ratio) - spare;
 }
 
 Placement placementOf(Qt::Alignment alignment) {
@@ -225,11 +330,6 @@ Placement placementOf(Qt::Alignment alignment) {
         return Placement::Bottom;
     }
     return alignment & Qt::AlignVCenter ? Placement::Centre : Placement::Top;
-}
-
-// A space of the font, which keeps one text apart from the next.
-int spaceWidth(const QFont& font) {
-    return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
 }
 
 Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QFont& font,
@@ -330,6 +430,19 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
     }
     fit.width += wholePixels(widestWidth(QFontMetricsF(font), texts)) + margins.left() +
                  margins.right() + 2 * margin + sideIndent;
+    // The ink of a left-to-right text may reach past its advance on either side, as the
+    // direction turns it; a right-to-left one's reaches past both ends, one of them kept
+    // inside the edge it is drawn from. Measured in logical pixels, so that a text keeps
+    // the same size at every pixel ratio.
+    const QFontMetricsF metrics(font);
+    double reach = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const Line line = lineOf(font, texts[i], 1);
+        const double past = texts[i].isRightToLeft() ? line.overLeft + line.overRight
+                                                     : std::max(line.overLeft, line.overRight);
+        reach = std::max(reach, metrics.horizontalAdvance(oneLine(texts[i])) + past);
+    }
+    fit.reach = static_cast<int>(std::ceil(reach)) + margins.left() + margin + sideIndent;
     // A text with another right after it in its row keeps a space clear of it.
     fit.whole = fit.width + (around.textAfter ? spaceWidth(font) : 0) <= around.room;
     TextBox box{
@@ -337,7 +450,7 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         roomAbove + topIndent - clear,
         margins.bottom() - frame + margin + bottomIndent - clear - keepOffBelow};
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        fit.inkHeight = std::max(fit.inkHeight, lines[i].ink.height() / ratio);
+        fit.inkHeight = std::max(fit.inkHeight, lines[i].inkHeight(ratio));
         fit.whole =
             fit.whole && inkFits(font, texts[i], lines[i], box, placementOf(alignment), ratio);
     }
@@ -361,7 +474,7 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     Fit fit{width, width <= around.room, -1, 0, {}};
     for (const QString& text : texts) {
         const Line line = lineOf(font, text, ratio);
-        fit.inkHeight = std::max(fit.inkHeight, line.ink.height() / ratio);
+        fit.inkHeight = std::max(fit.inkHeight, line.inkHeight(ratio));
         fit.whole = fit.whole &&
                     inkFits(font, text, line, {field.height()},
                             box->isEditable() ? Placement::LineEdit : Placement::Centre, ratio);
@@ -388,9 +501,9 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     const int clearTop = std::max(1, kButtonFrameInset - contents.top());
     const int clearBottom =
         std::max(1, kButtonFrameInset - (size.height() - 1 - contents.bottom()));
-    const Line line = lineOf(drawn, shown, ratio);
+    const Line line = lineOf(drawn, shown, ratio, InkFrom::Drawing);
     Fit fit{width, width <= around.room, -1, 0, {}};
-    fit.inkHeight = line.ink.height() / ratio;
+    fit.inkHeight = line.inkHeight(ratio);
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
                              Placement::Centre, ratio);
@@ -398,6 +511,10 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
 }
 
 }  // namespace
+
+int spaceWidth(const QFont& font) {
+    return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
+}
 
 QString oneLine(QString text) {
     for (QChar& c : text) {

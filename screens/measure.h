@@ -32,6 +32,10 @@ struct Fit {
     int indent = -1;       // for a label, the indent it takes
     double inkHeight = 0;  // the tallest ink of its texts on one line
     QMargins inset;        // for an unframed label, the room it keeps for ink past its ends
+    // For a label on one line, how far its ink (an underline too) reaches from the edge
+    // its text starts at, whichever side that is: what must keep a space clear of the
+    // text after it.
+    int reach = 0;
 };
 
 // What a label, a drop-down or a push button needs across for its texts, and whether
@@ -40,6 +44,9 @@ struct Fit {
 // covers every four-digit total.
 Fit fitOf(const QWidget* control, int indent, const QStringList& texts, const QFont& font,
           QSize size, const Surroundings& around);
+
+// A space of the font, which keeps one text apart from the next.
+int spaceWidth(const QFont& font);
 
 // A text as a control shows it on one line: line breaks (a pasted name may carry one)
 // become spaces.
