@@ -60,13 +60,13 @@ void ScreenRatio::aMovedWindowIsLaidOutForItsNewScreen_data() {
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
     // The desktop fonts at which the window is laid out otherwise at ratio 2 than at
-    // ratio 1, where the faces' ink falls on other device pixels (the chase lays out
-    // alike at every font).
+    // ratio 1, where the faces' ink falls on other device pixels (the chase and the
+    // result window lay out alike at every font).
     const std::tuple<const char*, const char*, int> fonts[] = {
-        {"frmCMain", "DejaVu Sans", 11},  {"frmCMain", "DejaVu Sans", 16},
-        {"frmCMain", "Noto Sans", 10},    {"frmCMain", "Noto Sans", 16},
-        {"frmCMatch", "DejaVu Sans", 20}, {"frmCMatch", "Noto Sans", 14},
-        {"frmCMatch", "Noto Sans", 16},   {"frmCResult", "Noto Sans", 20}};
+        {"frmCMain", "DejaVu Sans", 11}, {"frmCMain", "DejaVu Sans", 16},
+        {"frmCMain", "DejaVu Sans", 18}, {"frmCMain", "Noto Sans", 10},
+        {"frmCMain", "Noto Sans", 14},   {"frmCMain", "Noto Sans", 16},
+        {"frmCMatch", "DejaVu Sans", 20}};
     for (const auto& [window, face, points] : fonts) {
         for (const auto& [from, to] : {std::pair{1.0, 2.0}, {2.0, 1.0}}) {
             QTest::addRow("%s, %s %d pt, ratio %g to %g", window, face, points, from, to)
