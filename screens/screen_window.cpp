@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
 #include <utility>
 
 #include "name_label.h"
@@ -56,6 +58,12 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 // release; on a busy machine the press can come a moment later and pass for a fresh
 // one. The last release each key made is kept, so such a press is known all the same.
 //
+// Where a screen reader listens to the keyboard, the accessibility bridge holds each key
+// press back, asks the screen reader whether it takes it, and then posts a copy of it,
+// without its time, to the control it was meant for. This filter, installed after the
+// bridge's and so called before it, judges each press as the window system sent it; a
+// copy takes the judgement of the first press of its key for its control still waiting.
+//
 // A key that repeated is let go when its last release has no press after it: the active
 // game window then hears of it (ScreenWindow::heldKeyLetGo).
 class KeyReleases final : public QObject {
@@ -69,27 +77,54 @@ public:
         return *releases;
     }
 
-    bool repeats(const QKeyEvent* press) const {
-        return press->isAutoRepeat() || (press->timestamp() != 0 && press->key() == lastKey_ &&
-                                         press->timestamp() == lastTime_);
+    // Whether a key press, or its shortcut override, now reaching a game window is a
+    // repeat, as judged when it passed this filter; or a release, as the window system
+    // marked it.
+    bool repeats(const QKeyEvent* key) {
+        if (key->type() == QEvent::KeyRelease) {
+            // Whether a press of the same time follows is not known yet: only the window
+            // system's own mark tells. A button pressed down once is let up once.
+            return key->isAutoRepeat();
+        }
+        const Decision& decided = key->type() == QEvent::KeyPress ? press_ : override_;
+        if (decided.event != key) {
+            return byTime(key);
+        }
+        if (key->type() == QEvent::KeyPress && key->timestamp() != 0) {
+            forget(key->key(), key->timestamp());  // it came itself: no copy will follow
+        }
+        return decided.repeat;
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease) {
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            lastKey_ = key->key();
-            lastTime_ = key->timestamp();
+            if (key->timestamp() != 0) {
+                lastKey_ = key->key();
+                lastTime_ = key->timestamp();
+            }
             if (heldKey_ == key->key()) {
                 letGo_.start();
             }
-        } else if (event->type() == QEvent::KeyPress) {
+        } else if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (repeats(key)) {
-                heldKey_ = key->key();
-                letGo_.stop();
-            } else {
-                heldKey_ = 0;
+            const bool press = type == QEvent::KeyPress;
+            bool repeat = byTime(key);
+            if (key->timestamp() != 0) {
+                if (press) {
+                    judge(key->key(), key->timestamp(), receiver, repeat);
+                }
+            } else if (const auto judged = waiting(key->key(), receiver); judged != judged_.end()) {
+                repeat = repeat || judged->repeat;
+                if (press) {
+                    judged_.erase(judged);
+                }
+            }
+            (press ? press_ : override_) = {event, repeat};
+            if (press) {
+                heldKey_ = repeat ? key->key() : 0;
                 letGo_.stop();
             }
         }
@@ -110,9 +145,53 @@ private:
         });
     }
 
+    struct Judged {
+        int key;
+        quint64 time;
+        const QObject* receiver;
+        bool repeat;
+    };
+    struct Decision {
+        const QEvent* event = nullptr;
+        bool repeat = false;
+    };
+
+    bool byTime(const QKeyEvent* key) const {
+        return key->isAutoRepeat() ||
+               (key->timestamp() != 0 && key->key() == lastKey_ && key->timestamp() == lastTime_);
+    }
+
+    void judge(int key, quint64 time, const QObject* receiver, bool repeat) {
+        // A press that reached its control itself, or that the screen reader kept, leaves
+        // no copy to wait for: what is seconds old is let go.
+        constexpr quint64 kCopyWithinMs = 5000;
+        while (!judged_.empty() && judged_.front().time + kCopyWithinMs < time) {
+            judged_.pop_front();
+        }
+        judged_.push_back({key, time, receiver, repeat});
+    }
+
+    void forget(int key, quint64 time) {
+        const auto judged = std::find_if(judged_.begin(), judged_.end(), [&](const Judged& j) {
+            return j.key == key && j.time == time;
+        });
+        if (judged != judged_.end()) {
+            judged_.erase(judged);
+        }
+    }
+
+    std::deque<Judged>::iterator waiting(int key, const QObject* receiver) {
+        return std::find_if(judged_.begin(), judged_.end(), [&](const Judged& j) {
+            return j.key == key && j.receiver == receiver;
+        });
+    }
+
     int lastKey_ = 0;
     quint64 lastTime_ = 0;
-    int heldKey_ = 0;  // the key whose repeats are coming, if any
+    std::deque<Judged> judged_;  // presses judged here whose copy may yet come
+    Decision press_;             // the latest press to pass, and its judgement
+    Decision override_;          // the same for its shortcut override
+    int heldKey_ = 0;            // the key whose repeats are coming, if any
     QTimer letGo_;
 };
 

@@ -14,9 +14,44 @@
 
 #include "game_harness.h"
 
+namespace {
+
+// Stands in for the accessibility bridge under a screen reader that listens to the
+// keyboard: each key from the window system (one with a time) is held back and a copy
+// of it, without its time, is posted to its control a moment later, as Qt's bridge does
+// once the screen reader has let the key pass. Installed before the game's first window,
+// as the bridge is, while `holding` is set.
+class KeyHoldingBridge : public QObject {
+public:
+    bool holding = false;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!holding ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->timestamp() == 0) {
+            return false;  // a copy: it goes on
+        }
+        QCoreApplication::postEvent(
+            receiver,
+            new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                          key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                          key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
+
+KeyHoldingBridge bridge;
+
+}  // namespace
+
 class HostileTiming : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { qApp->installEventFilter(&bridge); }
     void queuedPressesStopAtTheHandOver();
     void aHeldKeyPressesOnce_data();
     void aHeldKeyPressesOnce();
@@ -141,14 +176,21 @@ void HostileTiming::aHeldKeyPressesOnce_data() {
 
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::addColumn<bool>("screenReader");  // the keys pass through the bridge's hands
+    for (const bool screenReader : {false, true}) {
+        const char* listening = screenReader ? ", a screen reader listening" : "";
+        QTest::addRow("Return%s", listening) << int(Qt::Key_Return) << screenReader;
+        QTest::addRow("keypad Enter%s", listening) << int(Qt::Key_Enter) << screenReader;
+        // Its over is played as it is let go.
+        QTest::addRow("Space%s", listening) << int(Qt::Key_Space) << screenReader;
+    }
 }
 
 // The repeats of a held key, unmarked as a busy machine delivers them, still play one
 // over; separate presses each play one.
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     QFETCH(int, key);
+    QFETCH(bool, screenReader);
     Game game;
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
@@ -157,10 +199,18 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     for (int i = 0; i < 20; ++i) {
         scriptOver(game.draws, 1, 2, kPlainFate);
     }
-    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 12);
+    struct Holding {
+        explicit Holding(bool on) { bridge.holding = on; }
+        ~Holding() { bridge.holding = false; }
+    } holding(screenReader);
+    const auto hold = [&](int repeats) {
+        holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), repeats);
+        QCoreApplication::processEvents();  // the copies, in order
+    };
+    hold(12);
     QCOMPARE(innings->lblM->text(), QStringLiteral("1"));
-    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
-    holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), 0);
+    hold(0);
+    hold(0);
     QCOMPARE(innings->lblM->text(), QStringLiteral("3"));
 }
 
