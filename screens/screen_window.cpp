@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -105,28 +106,33 @@ protected:
                 lastKey_ = key->key();
                 lastTime_ = key->timestamp();
             }
+            if (press_.key == key->key()) {
+                press_.open = false;
+            }
             if (heldKey_ == key->key()) {
                 letGo_.start();
             }
-        } else if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+        } else if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const bool press = type == QEvent::KeyPress;
+            if (passedOn(receiver, event)) {
+                return false;  // judged as it reached the window
+            }
             bool repeat = byTime(key);
             if (key->timestamp() != 0) {
-                if (press) {
-                    judge(key->key(), key->timestamp(), receiver, repeat);
-                }
+                judge(key->key(), key->timestamp(), receiver, repeat);
             } else if (const auto judged = waiting(key->key(), receiver); judged != judged_.end()) {
                 repeat = repeat || judged->repeat;
-                if (press) {
-                    judged_.erase(judged);
-                }
+                judged_.erase(judged);
             }
-            (press ? press_ : override_) = {event, repeat};
-            if (press) {
-                heldKey_ = repeat ? key->key() : 0;
-                letGo_.stop();
-            }
+            press_ = {event, receiver, key->key(), true, repeat};
+            heldKey_ = repeat ? key->key() : 0;
+            letGo_.stop();
+        } else if (type == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // A press from the window system is asked about before it is delivered; a copy,
+            // as it is delivered: that copy's judgement holds.
+            const bool ofCopy = key->timestamp() == 0 && press_.open && press_.key == key->key();
+            override_ = {event, receiver, key->key(), false, ofCopy ? press_.repeat : byTime(key)};
         }
         return false;
     }
@@ -153,8 +159,21 @@ private:
     };
     struct Decision {
         const QEvent* event = nullptr;
+        const QObject* receiver = nullptr;  // where it was judged
+        int key = 0;
+        bool open = false;  // a press whose release has not come yet
         bool repeat = false;
     };
+
+    // A key from the window system reaches the window first, then the same event is
+    // passed on to the control with the focus.
+    bool passedOn(const QObject* receiver, const QEvent* event) const {
+        if (event != press_.event || receiver == press_.receiver || !receiver->isWidgetType()) {
+            return false;
+        }
+        const QWidget* window = static_cast<const QWidget*>(receiver)->window();
+        return window->windowHandle() == press_.receiver;
+    }
 
     bool byTime(const QKeyEvent* key) const {
         return key->isAutoRepeat() ||

@@ -97,7 +97,7 @@ namespace {
 // A held key as a busy machine delivers it: the window system had no time to pair each
 // repeat's release with its press, so neither is marked as a repeat, but the two carry
 // the same time, as a repeat's always do.
-void holdKeyUnmarked(QWidget* target, Qt::Key key, int repeats) {
+void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats) {
     static quint64 time = 100000;
     const auto send = [&](QEvent::Type type) {
         QKeyEvent event(type, key, Qt::NoModifier);
@@ -203,8 +203,10 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
         explicit Holding(bool on) { bridge.holding = on; }
         ~Holding() { bridge.holding = false; }
     } holding(screenReader);
+    // To the window, as the window system sends a key: the window passes it on to the
+    // focused button.
     const auto hold = [&](int repeats) {
-        holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), repeats);
+        holdKeyUnmarked(innings->windowHandle(), Qt::Key(key), repeats);
         QCoreApplication::processEvents();  // the copies, in order
     };
     hold(12);
