@@ -61,9 +61,10 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 //
 // Where a screen reader listens to the keyboard, the accessibility bridge holds each key
 // press back, asks the screen reader whether it takes it, and then posts a copy of it,
-// without its time, to the control it was meant for. This filter, installed after the
-// bridge's and so called before it, judges each press as the window system sent it; a
-// copy takes the judgement of the first press of its key for its control still waiting.
+// without its time. This filter, installed after the bridge's and so called before it,
+// judges each press as the window system sent it; a copy takes the judgement of the
+// first press of its key still waiting for one, as copies come in the order of their
+// presses.
 //
 // A key that repeated is let go when its last release has no press after it: the active
 // game window then hears of it (ScreenWindow::heldKeyLetGo).
@@ -119,20 +120,29 @@ protected:
             }
             bool repeat = byTime(key);
             if (key->timestamp() != 0) {
-                judge(key->key(), key->timestamp(), receiver, repeat);
-            } else if (const auto judged = waiting(key->key(), receiver); judged != judged_.end()) {
+                judge(key->key(), key->timestamp(), repeat);
+            } else if (const auto judged = waiting(key->key()); judged != judged_.end()) {
                 repeat = repeat || judged->repeat;
                 judged_.erase(judged);
             }
-            press_ = {event, receiver, key->key(), true, repeat};
+            press_ = {event, receiver, key->key(), true, key->timestamp() == 0, repeat};
             heldKey_ = repeat ? key->key() : 0;
             letGo_.stop();
         } else if (type == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            // A press from the window system is asked about before it is delivered; a copy,
-            // as it is delivered: that copy's judgement holds.
-            const bool ofCopy = key->timestamp() == 0 && press_.open && press_.key == key->key();
-            override_ = {event, receiver, key->key(), false, ofCopy ? press_.repeat : byTime(key)};
+            // A press from the window system is asked about before it is delivered, by its
+            // time. A copy is asked about as it is passed on from the window, where it was
+            // judged, or before it is delivered to its control: the judgement it has, or
+            // will take.
+            bool repeat = byTime(key);
+            if (key->timestamp() == 0) {
+                if (press_.open && press_.key == key->key() && press_.copy) {
+                    repeat = repeat || press_.repeat;
+                } else if (const auto judged = waiting(key->key()); judged != judged_.end()) {
+                    repeat = repeat || judged->repeat;
+                }
+            }
+            override_ = {event, receiver, key->key(), false, false, repeat};
         }
         return false;
     }
@@ -154,7 +164,6 @@ private:
     struct Judged {
         int key;
         quint64 time;
-        const QObject* receiver;
         bool repeat;
     };
     struct Decision {
@@ -162,6 +171,7 @@ private:
         const QObject* receiver = nullptr;  // where it was judged
         int key = 0;
         bool open = false;  // a press whose release has not come yet
+        bool copy = false;  // posted by the bridge, without its time
         bool repeat = false;
     };
 
@@ -180,14 +190,14 @@ private:
                (key->timestamp() != 0 && key->key() == lastKey_ && key->timestamp() == lastTime_);
     }
 
-    void judge(int key, quint64 time, const QObject* receiver, bool repeat) {
+    void judge(int key, quint64 time, bool repeat) {
         // A press that reached its control itself, or that the screen reader kept, leaves
         // no copy to wait for: what is seconds old is let go.
         constexpr quint64 kCopyWithinMs = 5000;
         while (!judged_.empty() && judged_.front().time + kCopyWithinMs < time) {
             judged_.pop_front();
         }
-        judged_.push_back({key, time, receiver, repeat});
+        judged_.push_back({key, time, repeat});
     }
 
     void forget(int key, quint64 time) {
@@ -199,10 +209,9 @@ private:
         }
     }
 
-    std::deque<Judged>::iterator waiting(int key, const QObject* receiver) {
-        return std::find_if(judged_.begin(), judged_.end(), [&](const Judged& j) {
-            return j.key == key && j.receiver == receiver;
-        });
+    std::deque<Judged>::iterator waiting(int key) {
+        return std::find_if(judged_.begin(), judged_.end(),
+                            [key](const Judged& j) { return j.key == key; });
     }
 
     int lastKey_ = 0;

@@ -18,17 +18,20 @@ namespace {
 
 // Stands in for the accessibility bridge under a screen reader that listens to the
 // keyboard: each key from the window system (one with a time) is held back and a copy
-// of it, without its time, is posted to its control a moment later, as Qt's bridge does
-// once the screen reader has let the key pass. Installed before the game's first window,
-// as the bridge is, while `holding` is set.
+// of it, without its time, is posted a moment later to where it was going, as Qt's
+// bridge does once the screen reader has let the key pass; as the key reaches the
+// window, or as the window passes it on to the focused control. Installed before the
+// game's first window, as the bridge is, while `holding` is set.
 class KeyHoldingBridge : public QObject {
 public:
     bool holding = false;
+    bool atControl = false;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (!holding ||
-            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) ||
+            receiver->isWidgetType() != atControl) {
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -176,13 +179,15 @@ void HostileTiming::aHeldKeyPressesOnce_data() {
 
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("screenReader");  // the keys pass through the bridge's hands
-    for (const bool screenReader : {false, true}) {
-        const char* listening = screenReader ? ", a screen reader listening" : "";
-        QTest::addRow("Return%s", listening) << int(Qt::Key_Return) << screenReader;
-        QTest::addRow("keypad Enter%s", listening) << int(Qt::Key_Enter) << screenReader;
+    QTest::addColumn<int>("screenReader");  // 0: none; 1, 2: the bridge holds keys back
+    const char* listening[] = {"", ", a screen reader listening (keys held at the window)",
+                               ", a screen reader listening (keys held at the control)"};
+    for (const int screenReader : {0, 1, 2}) {
+        const char* how = listening[screenReader];
+        QTest::addRow("Return%s", how) << int(Qt::Key_Return) << screenReader;
+        QTest::addRow("keypad Enter%s", how) << int(Qt::Key_Enter) << screenReader;
         // Its over is played as it is let go.
-        QTest::addRow("Space%s", listening) << int(Qt::Key_Space) << screenReader;
+        QTest::addRow("Space%s", how) << int(Qt::Key_Space) << screenReader;
     }
 }
 
@@ -190,7 +195,7 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
 // over; separate presses each play one.
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     QFETCH(int, key);
-    QFETCH(bool, screenReader);
+    QFETCH(int, screenReader);
     Game game;
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
@@ -200,7 +205,10 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
         scriptOver(game.draws, 1, 2, kPlainFate);
     }
     struct Holding {
-        explicit Holding(bool on) { bridge.holding = on; }
+        explicit Holding(int how) {
+            bridge.holding = how != 0;
+            bridge.atControl = how == 2;
+        }
         ~Holding() { bridge.holding = false; }
     } holding(screenReader);
     // To the window, as the window system sends a key: the window passes it on to the
