@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "measure.h"
+#include "text_metrics.h"
 
 namespace screens {
 
@@ -282,6 +283,7 @@ DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool
 }
 
 DesignLayout::Layout DesignLayout::chooseLayout() {
+    measured::forget();
     beyondHelp_.clear();
     shrunk_.clear();
     spaced_.clear();
