@@ -156,7 +156,7 @@ DesignLayout::For DesignLayout::now() const {
             window->devicePixelRatioF(), texts};
 }
 
-DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
+DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure measure) const {
     Layout layout;
     layout.scale = scale;
     layout.width = qRound(designSize_.width() * scale);
@@ -202,7 +202,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
     layout.reaches.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
-        if (!showsText(widget)) {
+        if (!showsText(widget) || (measure != Measure::Every && beyondHelp(i))) {
             continue;
         }
         QRect& rect = layout.rects[i];
@@ -237,30 +237,36 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
         rect.setWidth(std::max(rect.width(), std::min(fit.width, limit - rect.x())));
         if (!fit.whole) {
             layout.cut.push_back(i);
+            if (measure == Measure::UntilCut) {
+                break;
+            }
         }
     }
     return layout;
 }
 
+bool DesignLayout::beyondHelp(std::size_t index) const {
+    return std::find(beyondHelp_.begin(), beyondHelp_.end(), index) != beyondHelp_.end();
+}
+
 bool DesignLayout::fits(const Layout& layout) const {
-    return std::all_of(layout.cut.begin(), layout.cut.end(), [&](std::size_t cut) {
-        return std::find(beyondHelp_.begin(), beyondHelp_.end(), cut) != beyondHelp_.end();
-    });
+    return std::all_of(layout.cut.begin(), layout.cut.end(),
+                       [&](std::size_t cut) { return beyondHelp(cut); });
 }
 
 bool DesignLayout::holdsAt(double scale) const {
-    return fits(layoutAt(scale, true));
+    measured::forget();
+    return fits(layoutAt(scale, true, Measure::UntilCut));
 }
 
-DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool typed,
-                                               bool* found) const {
+DesignLayout::Layout DesignLayout::smallestFit(const Layout& at1, double from, double largest,
+                                               bool typed, bool* found) const {
     // Each text's need stays as it is while its room grows with the factor: the smallest
     // factor that can hold them all, on the grid, then up a step at a time where frames
     // and rounding want a little more.
-    const Layout at1 = layoutAt(1, typed);
     double scale = std::max(from, 1 + kScaleStep);
     for (const std::size_t cut : at1.cut) {
-        if (std::find(beyondHelp_.begin(), beyondHelp_.end(), cut) != beyondHelp_.end()) {
+        if (beyondHelp(cut)) {
             continue;
         }
         if (at1.rooms[cut] > 0) {
@@ -273,11 +279,12 @@ DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool
         }
     }
     scale = std::min(largest, std::ceil(scale / kScaleStep - 1e-9) * kScaleStep);
-    Layout chosen = layoutAt(scale, typed);
-    while (!fits(chosen) && scale < largest) {
+    // A factor that does not fit is told by its first cut text; the texts no factor
+    // helps are measured only at the factor chosen, where their font's size is drawn.
+    while (scale < largest && !fits(layoutAt(scale, typed, Measure::UntilCut))) {
         scale = std::min(largest, scale + kScaleStep);
-        chosen = layoutAt(scale, typed);
     }
+    Layout chosen = layoutAt(scale, typed);
     *found = fits(chosen);
     return chosen;
 }
@@ -306,7 +313,8 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
             }
         }
     }
-    Layout chosen = layoutAt(1, true);
+    const Layout allTexts = layoutAt(1, true);
+    Layout chosen = allTexts;
     for (const std::size_t cut : chosen.cut) {
         if (controls_[cut].hasOwnFont) {
             beyondHelp_.push_back(cut);
@@ -318,18 +326,19 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
     // The game's own texts have the window drawn as large as they need; a typed name
     // only as large as the screen has room for.
     bool found = false;
-    Layout own = smallestFit(1, kLargestScale, false, &found);
+    Layout own = smallestFit(design, 1, kLargestScale, false, &found);
     if (!found) {
         // Some text is cut whatever the factor (ink above its font's line, say): the
         // factor that holds all the others is enough.
         beyondHelp_.insert(beyondHelp_.end(), own.cut.begin(), own.cut.end());
-        own = smallestFit(1, kLargestScale, false, &found);
+        own = smallestFit(design, 1, kLargestScale, false, &found);
     }
     chosen = layoutAt(own.scale, true);
     if (fits(chosen)) {
         return finish(chosen);
     }
-    Layout typed = smallestFit(own.scale, std::max(own.scale, largestScale()), true, &found);
+    Layout typed =
+        smallestFit(allTexts, own.scale, std::max(own.scale, largestScale()), true, &found);
     if (found) {
         return finish(typed);
     }
@@ -375,9 +384,23 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
     }
+    // Each step is a font of a size of its own, which Qt loads afresh: a step whose text
+    // would still be clearly too wide or too tall, by what the last one measured, is
+    // passed over. A text's width and ink grow in step with its font, but for a pixel
+    // or two of hinting; its control's chrome stays, so the width asked is never more.
+    double measuredAt = font.pointSizeF();
+    const auto clearlyOver = [](double need, double limit) {
+        return need > limit + 2 + need * 0.03;
+    };
     while (!shows(fit) && font.pointSizeF() > 4) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
+        const double shrunk = font.pointSizeF() / measuredAt;
+        if (font.pointSizeF() > 4 && (clearlyOver(fit.width * shrunk, room) ||
+                                      clearlyOver(fit.inkHeight * shrunk, fit.inkRoom))) {
+            continue;
+        }
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
+        measuredAt = font.pointSizeF();
     }
     rect.setWidth(std::max(rect.width(), std::min(fit.width, room)));
     layout.indents[index] = fit.indent;

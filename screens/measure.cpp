@@ -26,6 +26,8 @@ namespace screens::measure {
 
 namespace {
 
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
 // Sizes are whole pixels; a text a hair wider than its box would lose its last column.
 int wholePixels(double width) {
     return static_cast<int>(std::ceil(width)) + 1;
@@ -234,6 +236,8 @@ Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from =
     }
     const Line line = measuredLine(font, oneLine(text), ratio, from);
     measured.insert(key, line);
+    // Qt's advances of the glyphs just boxed may differ from what it said before.
+    measured::forgetAt(ratio == 1 ? font : scaledFont(font, ratio));
     return line;
 }
 
@@ -267,6 +271,7 @@ QRectF wrappedInk(const QFont& font, const QString& text, double width) {
         }
     }
     measured.insert(key, ink);
+    measured::forgetAt(font);
     return ink;
 }
 
@@ -333,7 +338,7 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
     const QMargins margins = frame > 0 ? label->contentsMargins() : QMargins();
     const int margin = label->margin();
     const Qt::Alignment alignment = label->alignment();
-    Fit fit{0, false, indent, 0, {}};
+    Fit fit{0, false, indent, 0, kUnbounded, {}};
     // A framed label with no indent of its own is indented by half an "x", on the sides
     // its text is aligned to.
     if (indent < 0) {
@@ -442,6 +447,7 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         size.height() - margins.top() - margins.bottom() - 2 * margin - topIndent - bottomIndent,
         roomAbove + topIndent - clear,
         margins.bottom() - frame + margin + bottomIndent - clear - keepOffBelow};
+    fit.inkRoom = box.height + box.above + box.below;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         fit.inkHeight = std::max(fit.inkHeight, lines[i].inkHeight(ratio));
         fit.whole =
@@ -464,7 +470,8 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
     const int width =
         wholePixels(widestWidth(font, texts)) + size.width() - field.width() + lineEditMargins;
-    Fit fit{width, width <= around.room, -1, 0, {}};
+    Fit fit{width, width <= around.room, -1, 0, kUnbounded, {}};
+    fit.inkRoom = field.height();
     for (const QString& text : texts) {
         const Line line = lineOf(font, text, ratio);
         fit.inkHeight = std::max(fit.inkHeight, line.inkHeight(ratio));
@@ -495,8 +502,9 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     const int clearBottom =
         std::max(1, kButtonFrameInset - (size.height() - 1 - contents.bottom()));
     const Line line = lineOf(drawn, shown, ratio, InkFrom::Drawing);
-    Fit fit{width, width <= around.room, -1, 0, {}};
+    Fit fit{width, width <= around.room, -1, 0, kUnbounded, {}};
     fit.inkHeight = line.inkHeight(ratio);
+    fit.inkRoom = contents.height() - clearTop - clearBottom;
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
                              Placement::Centre, ratio);

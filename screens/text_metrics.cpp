@@ -17,24 +17,35 @@ QString keyOf(const QFont& font, const QString& text) {
     return font.key() + QChar(0x1F) + font.families().join(QChar(0x1E)) + QChar(0x1F) + text;
 }
 
+// Qt keeps one set of faces for every font of a size, so the answers are kept by size.
+double sizeOf(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : -double(font.pixelSize());
+}
+
 template <class Value>
 class Remembered {
 public:
     void clear() { values_.clear(); }
+    void clear(double size) { values_.remove(size); }
 
     template <class Measure>
-    Value get(const QString& key, Measure measure) {
-        const auto known = values_.constFind(key);
-        if (known != values_.constEnd()) {
+    Value get(const QFont& font, const QString& text, Measure measure, bool* asked = nullptr) {
+        QHash<QString, Value>& ofSize = values_[sizeOf(font)];
+        const QString key = keyOf(font, text);
+        const auto known = ofSize.constFind(key);
+        if (known != ofSize.constEnd()) {
             return *known;
         }
         const Value value = measure();
-        values_.insert(key, value);
+        ofSize.insert(key, value);
+        if (asked) {
+            *asked = true;
+        }
         return value;
     }
 
 private:
-    QHash<QString, Value> values_;
+    QHash<double, QHash<QString, Value>> values_;
 };
 
 Remembered<double> advances;
@@ -49,13 +60,19 @@ void forget() {
     heights.clear();
 }
 
+void forgetAt(const QFont& drawn) {
+    const double size = sizeOf(drawn);
+    advances.clear(size);
+    digits.clear(size);
+    heights.clear(size);
+}
+
 double advance(const QFont& font, const QString& text) {
-    return advances.get(keyOf(font, text),
-                        [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+    return advances.get(font, text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
 }
 
 QChar widestDigit(const QFont& font) {
-    return digits.get(keyOf(font, QString()), [&] {
+    return digits.get(font, QString(), [&] {
         const QFontMetricsF metrics(font);
         QChar widest = QLatin1Char('0');
         for (char digit = '1'; digit <= '9'; ++digit) {
@@ -68,8 +85,15 @@ QChar widestDigit(const QFont& font) {
 }
 
 int boundingHeight(const QFont& font, const QString& text) {
-    return heights.get(keyOf(font, text),
-                       [&] { return QFontMetrics(font).boundingRect(text).height(); });
+    bool asked = false;
+    const int height = heights.get(
+        font, text, [&] { return QFontMetrics(font).boundingRect(text).height(); }, &asked);
+    if (asked) {
+        // Asking for a text's box may change the advances Qt gives its glyphs.
+        advances.clear(sizeOf(font));
+        digits.clear(sizeOf(font));
+    }
+    return height;
 }
 
 }  // namespace screens::measured

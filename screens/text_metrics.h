@@ -20,6 +20,11 @@ namespace screens::measured {
 // Forgets every answer: a window calls it as it starts to lay itself out.
 void forget();
 
+// Forgets the answers for fonts of the size of `drawn`: the measuring calls it whenever
+// it has asked Qt for the ink of glyphs drawn in it, after which Qt may answer otherwise
+// for every font of that size.
+void forgetAt(const QFont& drawn);
+
 // QFontMetricsF(font).horizontalAdvance(text).
 double advance(const QFont& font, const QString& text);
 
