@@ -236,8 +236,12 @@ Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from =
     }
     const Line line = measuredLine(font, oneLine(text), ratio, from);
     measured.insert(key, line);
-    // Qt's advances of the glyphs just boxed may differ from what it said before.
+    // Qt's advances of the glyphs just boxed may differ from what it said before; so too
+    // those of the font at its own size where the line was drawn scaled from it.
     measured::forgetAt(ratio == 1 ? font : scaledFont(font, ratio));
+    if (ratio != 1 && from == InkFrom::Drawing) {
+        measured::forgetAt(font);
+    }
     return line;
 }
 
