@@ -384,23 +384,9 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
     }
-    // Each step is a font of a size of its own, which Qt loads afresh: a step whose text
-    // would still be clearly too wide or too tall, by what the last one measured, is
-    // passed over. A text's width and ink grow in step with its font, but for a pixel
-    // or two of hinting; its control's chrome stays, so the width asked is never more.
-    double measuredAt = font.pointSizeF();
-    const auto clearlyOver = [](double need, double limit) {
-        return need > limit + 2 + need * 0.03;
-    };
     while (!shows(fit) && font.pointSizeF() > 4) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
-        const double shrunk = font.pointSizeF() / measuredAt;
-        if (font.pointSizeF() > 4 && (clearlyOver(fit.width * shrunk, room) ||
-                                      clearlyOver(fit.inkHeight * shrunk, fit.inkRoom))) {
-            continue;
-        }
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
-        measuredAt = font.pointSizeF();
     }
     rect.setWidth(std::max(rect.width(), std::min(fit.width, room)));
     layout.indents[index] = fit.indent;

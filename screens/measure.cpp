@@ -26,8 +26,6 @@ namespace screens::measure {
 
 namespace {
 
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
 // Sizes are whole pixels; a text a hair wider than its box would lose its last column.
 int wholePixels(double width) {
     return static_cast<int>(std::ceil(width)) + 1;
@@ -342,7 +340,7 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
     const QMargins margins = frame > 0 ? label->contentsMargins() : QMargins();
     const int margin = label->margin();
     const Qt::Alignment alignment = label->alignment();
-    Fit fit{0, false, indent, 0, kUnbounded, {}};
+    Fit fit{0, false, indent, 0, {}};
     // A framed label with no indent of its own is indented by half an "x", on the sides
     // its text is aligned to.
     if (indent < 0) {
@@ -451,7 +449,6 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         size.height() - margins.top() - margins.bottom() - 2 * margin - topIndent - bottomIndent,
         roomAbove + topIndent - clear,
         margins.bottom() - frame + margin + bottomIndent - clear - keepOffBelow};
-    fit.inkRoom = box.height + box.above + box.below;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         fit.inkHeight = std::max(fit.inkHeight, lines[i].inkHeight(ratio));
         fit.whole =
@@ -474,8 +471,7 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
     const int width =
         wholePixels(widestWidth(font, texts)) + size.width() - field.width() + lineEditMargins;
-    Fit fit{width, width <= around.room, -1, 0, kUnbounded, {}};
-    fit.inkRoom = field.height();
+    Fit fit{width, width <= around.room, -1, 0, {}};
     for (const QString& text : texts) {
         const Line line = lineOf(font, text, ratio);
         fit.inkHeight = std::max(fit.inkHeight, line.inkHeight(ratio));
@@ -506,9 +502,8 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     const int clearBottom =
         std::max(1, kButtonFrameInset - (size.height() - 1 - contents.bottom()));
     const Line line = lineOf(drawn, shown, ratio, InkFrom::Drawing);
-    Fit fit{width, width <= around.room, -1, 0, kUnbounded, {}};
+    Fit fit{width, width <= around.room, -1, 0, {}};
     fit.inkHeight = line.inkHeight(ratio);
-    fit.inkRoom = contents.height() - clearTop - clearBottom;
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
                              Placement::Centre, ratio);

@@ -7,7 +7,6 @@
 #include <QMargins>
 #include <QSize>
 #include <QStringList>
-#include <limits>
 
 class QWidget;
 
@@ -32,10 +31,7 @@ struct Fit {
     bool whole = false;    // whether every text shows whole at this size and room
     int indent = -1;       // for a label, the indent it takes
     double inkHeight = 0;  // the tallest ink of its texts on one line
-    // How tall the ink may be at most, wherever it sits in the control (logical pixels);
-    // infinite where the texts break into lines.
-    double inkRoom = std::numeric_limits<double>::infinity();
-    QMargins inset;  // for an unframed label, the room it keeps for ink past its ends
+    QMargins inset;        // for an unframed label, the room it keeps for ink past its ends
     // For a label on one line, how far its ink (an underline too) reaches from the edge
     // its text starts at, whichever side that is: what must keep a space clear of the
     // text after it.
