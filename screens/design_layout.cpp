@@ -200,9 +200,16 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
     layout.insets.assign(count, QMargins());
     layout.textAfter.assign(count, false);
     layout.reaches.assign(count, 0);
+    bool stopped = false;  // a text is cut, and the layout measures only until then
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
-        if (!showsText(widget) || (measure != Measure::Every && beyondHelp(i))) {
+        if (!showsText(widget)) {
+            continue;
+        }
+        if (stopped || (measure != Measure::Every && beyondHelp(i))) {
+            // Not measured, but its fonts are built where measuring would build them, so
+            // that the fonts built after them at their sizes draw in the same faces.
+            measure::buildFaces(widget, textsOf(controls_[i], typed), layout.fonts[i]);
             continue;
         }
         QRect& rect = layout.rects[i];
@@ -237,9 +244,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
         rect.setWidth(std::max(rect.width(), std::min(fit.width, limit - rect.x())));
         if (!fit.whole) {
             layout.cut.push_back(i);
-            if (measure == Measure::UntilCut) {
-                break;
-            }
+            stopped = measure == Measure::UntilCut;
         }
     }
     return layout;

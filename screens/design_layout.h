@@ -103,7 +103,8 @@ private:
     QStringList textsOf(const Control& control, bool typed) const;
     // How much of the window a layout measures: every control; those a factor can help
     // (the others keep their design's size); or those only until the first of them that
-    // cuts a text, which is enough to tell whether a factor fits.
+    // cuts a text, which is enough to tell whether a factor fits. The fonts of the
+    // controls passed over are built all the same.
     enum class Measure { Every, Helped, UntilCut };
     Layout layoutAt(double scale, bool typed, Measure measure = Measure::Every) const;
     bool fits(const Layout& layout) const;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -511,6 +512,29 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
 }
 
 }  // namespace
+
+void buildFaces(const QWidget* control, const QStringList& texts, const QFont& font) {
+    // A character's advance builds the font for its script; a digit's, for the digits
+    // every label measures.
+    const auto build = [&](const QFont& each) {
+        const QFontMetricsF metrics(each);
+        metrics.horizontalAdvance(QLatin1Char('0'));
+        QSet<int> scripts{QChar(u'0').script()};
+        for (const QString& text : texts) {
+            for (const QChar c : text) {
+                if (!scripts.contains(c.script())) {
+                    scripts.insert(c.script());
+                    metrics.horizontalAdvance(c);
+                }
+            }
+        }
+    };
+    build(font);
+    const double ratio = control->devicePixelRatioF();
+    if (ratio != 1) {
+        build(scaledFont(font, ratio));
+    }
+}
 
 int spaceWidth(const QFont& font) {
     return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
