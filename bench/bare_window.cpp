@@ -2,31 +2,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The baseline for start-up and memory: a bare Qt 6 Widgets program that opens one
-// window with the same kinds of controls as the game's setup window.
+// window with the controls of the game's setup window, at their places in its design,
+// showing the same texts. It speaks the desktop's language as the game does (the same
+// translations, loaded the same way, and the same direction) and asks for the same
+// fonts (the language's own face before the desktop's family, the Start button's 18
+// points), so that what the game pays beyond it is the game's own: its layout, its
+// measuring and its style.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include "first_paint.h"
+#include "layout.h"
+#include "script_faces.h"
+#include "translations.h"
+
+namespace {
+
+QString translated(const char* text, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate("screens::frmCMain", text, disambiguation);
+}
+
+QStringList sides() {
+    static const char* const kSides[] = {"India",        "Australia", "Bangladesh", "New Zealand",
+                                         "South Africa", "Pakistan",  "Kenya",      "Scotland",
+                                         "Zimbabwe",     "England",   "West Indies"};
+    QStringList names;
+    for (const char* side : kSides) {
+        names << translated(side, "a side in both team lists");
+    }
+    return names;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    runtime::useDesktopLanguage();
     QWidget window;
+    window.setWindowTitle(QStringLiteral("Quillaby"));
+    screens::followScriptFaces(&window);
     window.resize(312, 213);
-    const QStringList names = {"One",   "Two",   "Three", "Four", "Five",  "Six",
-                               "Seven", "Eight", "Nine",  "Ten",  "Eleven"};
+    const char* const labels[] = {"Team 1", "Team 2", "Overs"};
+    const QRect labelBoxes[] = {{24, 40, 73, 17}, {160, 40, 73, 17}, {24, 112, 89, 17}};
     for (int i = 0; i < 3; ++i) {
-        (new QLabel(QStringLiteral("Label"), &window))->setGeometry(24, 40 + 36 * i, 73, 17);
+        auto* label = new QLabel(translated(labels[i]), &window);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(
+            QStyle::visualRect(window.layoutDirection(), window.rect(), labelBoxes[i]));
     }
+    const QRect boxes[] = {{24, 64, 89, 21}, {152, 64, 97, 21}, {144, 112, 97, 21}};
+    QComboBox* first = nullptr;
     for (int i = 0; i < 3; ++i) {
         auto* box = new QComboBox(&window);
+        first = first ? first : box;
         box->setEditable(i < 2);
-        box->addItems(i < 2 ? names : QStringList{"10", "20", "30", "40", "50", "5"});
-        box->setGeometry(24 + 100 * i, 64, 89, 21);
+        box->addItems(i < 2 ? sides() : QStringList{"10", "20", "30", "40", "50", "5"});
+        box->setCurrentIndex(i == 1 ? 1 : 0);
+        box->setGeometry(QStyle::visualRect(window.layoutDirection(), window.rect(), boxes[i]));
     }
-    (new QPushButton(QStringLiteral("&Go"), &window))->setGeometry(64, 160, 145, 33);
+    auto* start = new QPushButton(translated("&Start"), &window);
+    start->setFont(screens::sansSerifFont(18));
+    start->setGeometry(
+        QStyle::visualRect(window.layoutDirection(), window.rect(), QRect(64, 160, 145, 33)));
+    first->setFocus();
     window.show();
     runtime::reportFirstPaintIfAsked(&window);
     return QApplication::exec();

@@ -1,11 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Quillaby developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up and memory of the game against a bare Qt 6 Widgets window, on a real X
-// server: from exec to the first paint of the window, and the peak resident memory at
-// that moment. Runs the two alternately and prints medians and their ratio as rows of
-// a Markdown table. Usage: startup GAME BARE [RUNS [LABEL]]; LABEL is added to the
-// rows' names (scripts/bench runs it again with an accessibility bridge active).
+// Start-up and memory of the game against a bare Qt 6 Widgets window showing the same
+// texts, on a real X server: from exec to the first paint of the window, and the peak
+// resident memory at that moment, in each of the game's languages. Each round runs
+// every language's pair once, the game first in one round and the bare window first in
+// the next (ABBA), so that drift on a shared machine falls on both alike; a round's
+// ratio is its game's time over its bare window's. Prints one row of a Markdown table
+// a language: the medians, the median ratio and its spread over the rounds (the middle
+// half of them, and the lowest to the highest).
+// Usage: startup GAME BARE [RUNS [LABEL [LANGUAGE...]]]; LABEL is added to the rows'
+// names (scripts/bench runs it again with an accessibility bridge active), and without
+// languages it runs English and every translation.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,7 +73,8 @@ pid_t startXServer(std::string* display) {
 }
 
 // Runs the program until it reports its first paint and stops.
-bool measure(const char* program, const std::string& display, Run* run) {
+bool measure(const char* program, const std::string& display, const std::string& language,
+             Run* run) {
     int output[2];
     if (pipe(output) != 0) {
         return false;
@@ -83,6 +91,10 @@ bool measure(const char* program, const std::string& display, Run* run) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QUILLABY_REPORT_FIRST_PAINT", "1", 1);
+        // The desktop's language as gettext reads it: LANGUAGE counts under any locale
+        // but C.
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("LANGUAGE", language.c_str(), 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -104,21 +116,43 @@ bool measure(const char* program, const std::string& display, Run* run) {
     return said == "first paint\n" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-double median(std::vector<double> values) {
+// The value below which `share` of the values lie, between the nearest two.
+double quantile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double place = share * double(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(place);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (place - double(below)) * (values[above] - values[below]);
 }
+
+double median(const std::vector<double>& values) {
+    return quantile(values, 0.5);
+}
+
+struct Language {
+    std::string code;
+    std::vector<double> times[2], memory[2], ratios;
+};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fputs("usage: startup GAME BARE [RUNS [LABEL]]\n", stderr);
+        std::fputs("usage: startup GAME BARE [RUNS [LABEL [LANGUAGE...]]]\n", stderr);
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     const char* label = argc > 4 ? argv[4] : "";
+    std::vector<Language> languages;
+    for (int i = 5; i < argc; ++i) {
+        languages.push_back({argv[i], {}, {}, {}});
+    }
+    if (languages.empty()) {
+        std::istringstream every("en " QUILLABY_LANGUAGES);
+        for (std::string code; every >> code;) {
+            languages.push_back({code, {}, {}, {}});
+        }
+    }
     std::string display;
     const pid_t server = startXServer(&display);
     if (server < 0) {
@@ -127,20 +161,23 @@ int main(int argc, char* argv[]) {
     }
 
     const char* programs[] = {argv[1], argv[2]};
-    std::vector<double> times[2], memory[2];
     bool ok = true;
     Run run{};
-    for (int warm = 0; warm < 2; ++warm) {  // fill the page cache for both
-        ok &= measure(programs[0], display, &run) && measure(programs[1], display, &run);
+    for (const Language& language : languages) {  // fill the page cache for both
+        ok &= measure(programs[0], display, language.code, &run) &&
+              measure(programs[1], display, language.code, &run);
     }
-    for (int i = 0; i < runs && ok; ++i) {
-        // Alternate, and alternate which goes first, so drift on a shared machine
-        // falls on both alike.
-        for (int k = 0; k < 2; ++k) {
-            const int which = (i + k) % 2;
-            ok &= measure(programs[which], display, &run);
-            times[which].push_back(run.milliseconds);
-            memory[which].push_back(run.residentMiB);
+    for (int round = 0; round < runs && ok; ++round) {
+        for (Language& language : languages) {
+            double taken[2] = {};
+            for (int k = 0; k < 2 && ok; ++k) {
+                const int which = (round + k) % 2;
+                ok &= measure(programs[which], display, language.code, &run);
+                taken[which] = run.milliseconds;
+                language.times[which].push_back(run.milliseconds);
+                language.memory[which].push_back(run.residentMiB);
+            }
+            language.ratios.push_back(taken[0] / taken[1]);
         }
     }
     kill(server, SIGTERM);
@@ -149,15 +186,22 @@ int main(int argc, char* argv[]) {
         std::fputs("startup: a program did not report its first paint\n", stderr);
         return 1;
     }
-    const double gameTime = median(times[0]), bareTime = median(times[1]);
-    const double gameMemory = median(memory[0]), bareMemory = median(memory[1]);
-    std::printf(
-        "| Start-up, exec to first paint%s (median of %d) | %.1f ms | %.1f ms | %.2f | at most "
-        "1.10 |\n",
-        label, runs, gameTime, bareTime, gameTime / bareTime);
-    std::printf(
-        "| Peak resident memory, window shown%s (median of %d) | %.1f MiB | %.1f MiB | %.2f | at "
-        "most 1.10 |\n",
-        label, runs, gameMemory, bareMemory, gameMemory / bareMemory);
+    for (const Language& language : languages) {
+        const std::vector<double>& ratios = language.ratios;
+        const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+        std::printf(
+            "| Start-up, exec to first paint, %s%s (median of %d) | %.1f ms | %.1f ms | %.3f "
+            "(middle half %.3f-%.3f, all %.3f-%.3f) | at most 1.05 |\n",
+            language.code.c_str(), label, runs, median(language.times[0]),
+            median(language.times[1]), median(ratios), quantile(ratios, 0.25),
+            quantile(ratios, 0.75), *lowest, *highest);
+    }
+    for (const Language& language : languages) {
+        const double game = median(language.memory[0]), bare = median(language.memory[1]);
+        std::printf(
+            "| Peak resident memory, window shown, %s%s (median of %d) | %.1f MiB | %.1f MiB | "
+            "%.2f | at most 1.10 |\n",
+            language.code.c_str(), label, runs, game, bare, game / bare);
+    }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "measure.h"
+#include "text_metrics.h"
 
 namespace screens {
 
@@ -155,7 +156,7 @@ DesignLayout::For DesignLayout::now() const {
             window->devicePixelRatioF(), texts};
 }
 
-DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
+DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure measure) const {
     Layout layout;
     layout.scale = scale;
     layout.width = qRound(designSize_.width() * scale);
@@ -199,9 +200,16 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
     layout.insets.assign(count, QMargins());
     layout.textAfter.assign(count, false);
     layout.reaches.assign(count, 0);
+    bool stopped = false;  // a text is cut, and the layout measures only until then
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
         if (!showsText(widget)) {
+            continue;
+        }
+        if (stopped || (measure != Measure::Every && beyondHelp(i))) {
+            // Not measured, but its fonts are built where measuring would build them, so
+            // that the fonts built after them at their sizes draw in the same faces.
+            measure::buildFaces(widget, textsOf(controls_[i], typed), layout.fonts[i]);
             continue;
         }
         QRect& rect = layout.rects[i];
@@ -236,30 +244,34 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed) const {
         rect.setWidth(std::max(rect.width(), std::min(fit.width, limit - rect.x())));
         if (!fit.whole) {
             layout.cut.push_back(i);
+            stopped = measure == Measure::UntilCut;
         }
     }
     return layout;
 }
 
+bool DesignLayout::beyondHelp(std::size_t index) const {
+    return std::find(beyondHelp_.begin(), beyondHelp_.end(), index) != beyondHelp_.end();
+}
+
 bool DesignLayout::fits(const Layout& layout) const {
-    return std::all_of(layout.cut.begin(), layout.cut.end(), [&](std::size_t cut) {
-        return std::find(beyondHelp_.begin(), beyondHelp_.end(), cut) != beyondHelp_.end();
-    });
+    return std::all_of(layout.cut.begin(), layout.cut.end(),
+                       [&](std::size_t cut) { return beyondHelp(cut); });
 }
 
 bool DesignLayout::holdsAt(double scale) const {
-    return fits(layoutAt(scale, true));
+    measured::forget();
+    return fits(layoutAt(scale, true, Measure::UntilCut));
 }
 
-DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool typed,
-                                               bool* found) const {
+DesignLayout::Layout DesignLayout::smallestFit(const Layout& at1, double from, double largest,
+                                               bool typed, bool* found) const {
     // Each text's need stays as it is while its room grows with the factor: the smallest
     // factor that can hold them all, on the grid, then up a step at a time where frames
     // and rounding want a little more.
-    const Layout at1 = layoutAt(1, typed);
     double scale = std::max(from, 1 + kScaleStep);
     for (const std::size_t cut : at1.cut) {
-        if (std::find(beyondHelp_.begin(), beyondHelp_.end(), cut) != beyondHelp_.end()) {
+        if (beyondHelp(cut)) {
             continue;
         }
         if (at1.rooms[cut] > 0) {
@@ -272,16 +284,18 @@ DesignLayout::Layout DesignLayout::smallestFit(double from, double largest, bool
         }
     }
     scale = std::min(largest, std::ceil(scale / kScaleStep - 1e-9) * kScaleStep);
-    Layout chosen = layoutAt(scale, typed);
-    while (!fits(chosen) && scale < largest) {
+    // A factor that does not fit is told by its first cut text; the texts no factor
+    // helps are measured only at the factor chosen, where their font's size is drawn.
+    while (scale < largest && !fits(layoutAt(scale, typed, Measure::UntilCut))) {
         scale = std::min(largest, scale + kScaleStep);
-        chosen = layoutAt(scale, typed);
     }
+    Layout chosen = layoutAt(scale, typed);
     *found = fits(chosen);
     return chosen;
 }
 
 DesignLayout::Layout DesignLayout::chooseLayout() {
+    measured::forget();
     beyondHelp_.clear();
     shrunk_.clear();
     spaced_.clear();
@@ -304,7 +318,8 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
             }
         }
     }
-    Layout chosen = layoutAt(1, true);
+    const Layout allTexts = layoutAt(1, true);
+    Layout chosen = allTexts;
     for (const std::size_t cut : chosen.cut) {
         if (controls_[cut].hasOwnFont) {
             beyondHelp_.push_back(cut);
@@ -316,18 +331,19 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
     // The game's own texts have the window drawn as large as they need; a typed name
     // only as large as the screen has room for.
     bool found = false;
-    Layout own = smallestFit(1, kLargestScale, false, &found);
+    Layout own = smallestFit(design, 1, kLargestScale, false, &found);
     if (!found) {
         // Some text is cut whatever the factor (ink above its font's line, say): the
         // factor that holds all the others is enough.
         beyondHelp_.insert(beyondHelp_.end(), own.cut.begin(), own.cut.end());
-        own = smallestFit(1, kLargestScale, false, &found);
+        own = smallestFit(design, 1, kLargestScale, false, &found);
     }
     chosen = layoutAt(own.scale, true);
     if (fits(chosen)) {
         return finish(chosen);
     }
-    Layout typed = smallestFit(own.scale, std::max(own.scale, largestScale()), true, &found);
+    Layout typed =
+        smallestFit(allTexts, own.scale, std::max(own.scale, largestScale()), true, &found);
     if (found) {
         return finish(typed);
     }

@@ -101,9 +101,17 @@ private:
 
     // Every text the control may show; without `typed`, only those the game gives it.
     QStringList textsOf(const Control& control, bool typed) const;
-    Layout layoutAt(double scale, bool typed) const;
+    // How much of the window a layout measures: every control; those a factor can help
+    // (the others keep their design's size); or those only until the first of them that
+    // cuts a text, which is enough to tell whether a factor fits. The fonts of the
+    // controls passed over are built all the same.
+    enum class Measure { Every, Helped, UntilCut };
+    Layout layoutAt(double scale, bool typed, Measure measure = Measure::Every) const;
     bool fits(const Layout& layout) const;
-    Layout smallestFit(double from, double largest, bool typed, bool* found) const;
+    bool beyondHelp(std::size_t index) const;
+    // `at1` is the window laid out at the design's size for the same texts.
+    Layout smallestFit(const Layout& at1, double from, double largest, bool typed,
+                       bool* found) const;
     Layout chooseLayout();
     Layout finish(Layout layout) const;
     void shrinkToFit(std::size_t index, Layout& layout) const;

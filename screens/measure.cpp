@@ -3,6 +3,8 @@
 
 #include "measure.h"
 
+#include "text_metrics.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -38,23 +41,13 @@ QFont scaledFont(QFont font, double scale) {
     return font;
 }
 
-QChar widestDigit(const QFontMetricsF& metrics) {
-    QChar widest = QLatin1Char('0');
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
-            widest = QLatin1Char(digit);
-        }
-    }
-    return widest;
-}
-
 // The widest a text can be drawn in the font, with each "0" as the widest digit.
-double widestWidth(const QFontMetricsF& metrics, const QStringList& texts) {
-    const QChar digit = widestDigit(metrics);
+double widestWidth(const QFont& font, const QStringList& texts) {
+    const QChar digit = measured::widestDigit(font);
     double widest = 0;
     for (QString text : texts) {
         text.replace(QLatin1Char('0'), digit);
-        widest = std::max(widest, metrics.horizontalAdvance(oneLine(text)));
+        widest = std::max(widest, measured::advance(font, oneLine(text)));
     }
     return widest;
 }
@@ -158,7 +151,7 @@ QRectF drawnInk(const QFont& font, const QString& text, const QTextLine& line, d
 Line measuredLine(const QFont& font, QString text, double ratio, InkFrom from) {
     if (text.contains(QLatin1Char('0'))) {
         // Any digit can stand there.
-        text.replace(QLatin1Char('0'), widestDigit(QFontMetricsF(font)));
+        text.replace(QLatin1Char('0'), measured::widestDigit(font));
         text += QStringLiteral("0123456789");
     }
     QTextLayout layout(text, font);
@@ -242,6 +235,12 @@ Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from =
     }
     const Line line = measuredLine(font, oneLine(text), ratio, from);
     measured.insert(key, line);
+    // Qt's advances of the glyphs just boxed may differ from what it said before; so too
+    // those of the font at its own size where the line was drawn scaled from it.
+    measured::forgetAt(ratio == 1 ? font : scaledFont(font, ratio));
+    if (ratio != 1 && from == InkFrom::Drawing) {
+        measured::forgetAt(font);
+    }
     return line;
 }
 
@@ -275,6 +274,7 @@ QRectF wrappedInk(const QFont& font, const QString& text, double width) {
         }
     }
     measured.insert(key, ink);
+    measured::forgetAt(font);
     return ink;
 }
 
@@ -295,7 +295,8 @@ bool inkFits(const QFont& font, const QString& text, const Line& line, const Tex
         // A line edit centres a line as tall as its font's, or as the text's own
         // extent where that is taller, and keeps its font's baseline.
         const QFontMetrics metrics(font);
-        const int height = std::max(metrics.boundingRect(oneLine(text)).height(), metrics.height());
+        const int height =
+            std::max(measured::boundingHeight(font, oneLine(text)), metrics.height());
         top = (box.height - height + 1) / 2;
         baseline = top + metrics.ascent() + line.ascent - qRound(line.ascent);
     } else {
@@ -387,7 +388,7 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         // lines must fit its height, with a row to spare for the ink of the last one.
         fit.width = size.width();
         const QFontMetricsF metrics(font);
-        const QChar digit = widestDigit(metrics);
+        const QChar digit = measured::widestDigit(font);
         const double across =
             size.width() - margins.left() - margins.right() - 2 * margin - sideIndent;
         const double down = size.height() - margins.top() - margins.bottom() - 2 * margin -
@@ -428,8 +429,8 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
         }
         fit.width += left + right;
     }
-    fit.width += wholePixels(widestWidth(QFontMetricsF(font), texts)) + margins.left() +
-                 margins.right() + 2 * margin + sideIndent;
+    fit.width += wholePixels(widestWidth(font, texts)) + margins.left() + margins.right() +
+                 2 * margin + sideIndent;
     // The ink of a left-to-right text may reach past its advance on either side, as the
     // direction turns it; a right-to-left one's reaches past both ends, one of them kept
     // inside the edge it is drawn from. Measured in logical pixels, so that a text keeps
@@ -469,8 +470,8 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     // Where the text is typed, the line edit keeps its own margins and a column for the
     // cursor.
     const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
-    const int width = wholePixels(widestWidth(QFontMetricsF(font), texts)) + size.width() -
-                      field.width() + lineEditMargins;
+    const int width =
+        wholePixels(widestWidth(font, texts)) + size.width() - field.width() + lineEditMargins;
     Fit fit{width, width <= around.room, -1, 0, {}};
     for (const QString& text : texts) {
         const Line line = lineOf(font, text, ratio);
@@ -492,7 +493,7 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
         button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QString shown = shownText(text);
     // The text keeps clear of the bevel, and of the focus frame drawn inside it.
-    const int advance = wholePixels(QFontMetricsF(font).horizontalAdvance(shown));
+    const int advance = wholePixels(measured::advance(font, shown));
     const int width =
         std::max(advance + size.width() - contents.width(), advance + 2 * kButtonFrameInset);
     // The access key's letter is underlined.
@@ -511,6 +512,29 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
 }
 
 }  // namespace
+
+void buildFaces(const QWidget* control, const QStringList& texts, const QFont& font) {
+    // A character's advance builds the font for its script; a digit's, for the digits
+    // every label measures.
+    const auto build = [&](const QFont& each) {
+        const QFontMetricsF metrics(each);
+        metrics.horizontalAdvance(QLatin1Char('0'));
+        QSet<int> scripts{QChar(u'0').script()};
+        for (const QString& text : texts) {
+            for (const QChar c : text) {
+                if (!scripts.contains(c.script())) {
+                    scripts.insert(c.script());
+                    metrics.horizontalAdvance(c);
+                }
+            }
+        }
+    };
+    build(font);
+    const double ratio = control->devicePixelRatioF();
+    if (ratio != 1) {
+        build(scaledFont(font, ratio));
+    }
+}
 
 int spaceWidth(const QFont& font) {
     return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));

@@ -45,6 +45,14 @@ struct Fit {
 Fit fitOf(const QWidget* control, int indent, const QStringList& texts, const QFont& font,
           QSize size, const Surroundings& around);
 
+// Builds the fonts that fitOf() would measure `texts` in, at the control's pixel ratio,
+// for each script of the texts, without measuring them. Qt builds the faces for a first
+// family at a pixel size with the families of the first font that asks for them, and
+// every later font at that size draws its Latin letters in them (see script_faces.h): a
+// layout that passes a control over builds its fonts still, so that the others draw
+// and measure as they would were it measured.
+void buildFaces(const QWidget* control, const QStringList& texts, const QFont& font);
+
 // A space of the font, which keeps one text apart from the next.
 int spaceWidth(const QFont& font);
 

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "text_metrics.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+
+namespace screens::measured {
+
+namespace {
+
+// A font's key names its first family only, and a language's face stands before the
+// desktop's family in every font of the window: the whole list tells them apart.
+QString keyOf(const QFont& font, const QString& text) {
+    return font.key() + QChar(0x1F) + font.families().join(QChar(0x1E)) + QChar(0x1F) + text;
+}
+
+// Qt keeps one set of faces for every font of a size, so the answers are kept by size.
+double sizeOf(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : -double(font.pixelSize());
+}
+
+template <class Value>
+class Remembered {
+public:
+    void clear() { values_.clear(); }
+    void clear(double size) { values_.remove(size); }
+
+    template <class Measure>
+    Value get(const QFont& font, const QString& text, Measure measure, bool* asked = nullptr) {
+        QHash<QString, Value>& ofSize = values_[sizeOf(font)];
+        const QString key = keyOf(font, text);
+        const auto known = ofSize.constFind(key);
+        if (known != ofSize.constEnd()) {
+            return *known;
+        }
+        const Value value = measure();
+        ofSize.insert(key, value);
+        if (asked) {
+            *asked = true;
+        }
+        return value;
+    }
+
+private:
+    QHash<double, QHash<QString, Value>> values_;
+};
+
+Remembered<double> advances;
+Remembered<QChar> digits;
+Remembered<int> heights;
+
+}  // namespace
+
+void forget() {
+    advances.clear();
+    digits.clear();
+    heights.clear();
+}
+
+void forgetAt(const QFont& drawn) {
+    const double size = sizeOf(drawn);
+    advances.clear(size);
+    digits.clear(size);
+    heights.clear(size);
+}
+
+double advance(const QFont& font, const QString& text) {
+    return advances.get(font, text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+}
+
+QChar widestDigit(const QFont& font) {
+    return digits.get(font, QString(), [&] {
+        const QFontMetricsF metrics(font);
+        QChar widest = QLatin1Char('0');
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
+                widest = QLatin1Char(digit);
+            }
+        }
+        return widest;
+    });
+}
+
+int boundingHeight(const QFont& font, const QString& text) {
+    bool asked = false;
+    const int height = heights.get(
+        font, text, [&] { return QFontMetrics(font).boundingRect(text).height(); }, &asked);
+    if (asked) {
+        // Asking for a text's box may change the advances Qt gives its glyphs.
+        advances.clear(sizeOf(font));
+        digits.clear(sizeOf(font));
+    }
+    return height;
+}
+
+}  // namespace screens::measured

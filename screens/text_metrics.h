@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quillaby developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QChar>
+#include <QFont>
+#include <QString>
+
+// Qt's font metrics of a text, each worked out once while a window is laid out. Every
+// one of them shapes the text afresh, which in some scripts (Nastaliq above all) costs
+// more than drawing it, and a window asks the same of the same texts at every factor it
+// tries; both team lists hold the same names. Each answer is Qt's first of the layout.
+// The next layout asks again: which fonts were built and drawn before can change Qt's
+// answers (Qt keeps one set of faces for fonts with the same first family at a size, see
+// script_faces.h; and Qt 6.4 gives a Nastaliq glyph drawn in another window an advance a
+// pixel wider until its box is asked for).
+namespace screens::measured {
+
+// Forgets every answer: a window calls it as it starts to lay itself out.
+void forget();
+
+// Forgets the answers for fonts of the size of `drawn`: the measuring calls it whenever
+// it has asked Qt for the ink of glyphs drawn in it, after which Qt may answer otherwise
+// for every font of that size.
+void forgetAt(const QFont& drawn);
+
+// QFontMetricsF(font).horizontalAdvance(text).
+double advance(const QFont& font, const QString& text);
+
+// The digit that is widest in the font (the first of them where several are).
+QChar widestDigit(const QFont& font);
+
+// QFontMetrics(font).boundingRect(text).height().
+int boundingHeight(const QFont& font, const QString& text);
+
+}  // namespace screens::measured
