@@ -54,10 +54,11 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
-// A held key repeats as a release and a press that carry the same time. The window
-// system marks such a pair as a repeat only when it sees the press waiting behind the
-// release; on a busy machine the press can come a moment later and pass for a fresh
-// one. The last release each key made is kept, so such a press is known all the same.
+// A held key repeats as a release and a press that carry the same time, or times a
+// millisecond apart. The window system marks such a pair as a repeat only when it sees
+// the press waiting behind the release; on a busy machine the press can come a moment
+// later and pass for a fresh one. The last release each key made is kept, so such a
+// press is known all the same.
 //
 // Where a screen reader listens to the keyboard, the accessibility bridge holds each key
 // press back, asks the screen reader whether it takes it, and then posts a copy of it,
@@ -186,8 +187,12 @@ private:
     }
 
     bool byTime(const QKeyEvent* key) const {
+        // The window system stamps a repeat's release and press together, or a millisecond
+        // apart when it is busy; no finger lets a key up and presses it again so soon.
+        constexpr quint64 kRepeatWithinMs = 8;
         return key->isAutoRepeat() ||
-               (key->timestamp() != 0 && key->key() == lastKey_ && key->timestamp() == lastTime_);
+               (key->timestamp() != 0 && key->key() == lastKey_ && key->timestamp() >= lastTime_ &&
+                key->timestamp() - lastTime_ <= kRepeatWithinMs);
     }
 
     void judge(int key, quint64 time, bool repeat) {

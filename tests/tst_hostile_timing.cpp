@@ -99,8 +99,9 @@ namespace {
 // marked as repeats, 40 ms apart, then the release.
 // A held key as a busy machine delivers it: the window system had no time to pair each
 // repeat's release with its press, so neither is marked as a repeat, but the two carry
-// the same time, as a repeat's always do.
-void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats) {
+// the same time, or times `apartMs` apart (a millisecond, where the window system is
+// busy itself).
+void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats, int apartMs = 0) {
     static quint64 time = 100000;
     const auto send = [&](QEvent::Type type) {
         QKeyEvent event(type, key, Qt::NoModifier);
@@ -111,6 +112,7 @@ void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats) {
     for (int i = 0; i < repeats; ++i) {
         time += 33;
         send(QEvent::KeyRelease);
+        time += apartMs;
         send(QEvent::KeyPress);
     }
     time += 200;
@@ -180,14 +182,17 @@ void HostileTiming::aHeldKeyPressesOnce_data() {
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("screenReader");  // 0: none; 1, 2: the bridge holds keys back
+    QTest::addColumn<int>("apartMs");       // from each repeat's release to its press
     const char* listening[] = {"", ", a screen reader listening (keys held at the window)",
                                ", a screen reader listening (keys held at the control)"};
     for (const int screenReader : {0, 1, 2}) {
         const char* how = listening[screenReader];
-        QTest::addRow("Return%s", how) << int(Qt::Key_Return) << screenReader;
-        QTest::addRow("keypad Enter%s", how) << int(Qt::Key_Enter) << screenReader;
+        QTest::addRow("Return%s", how) << int(Qt::Key_Return) << screenReader << 0;
+        QTest::addRow("Return a millisecond apart%s", how)
+            << int(Qt::Key_Return) << screenReader << 1;
+        QTest::addRow("keypad Enter%s", how) << int(Qt::Key_Enter) << screenReader << 0;
         // Its over is played as it is let go.
-        QTest::addRow("Space%s", how) << int(Qt::Key_Space) << screenReader;
+        QTest::addRow("Space%s", how) << int(Qt::Key_Space) << screenReader << 0;
     }
 }
 
@@ -196,6 +201,7 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine_data() {
 void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     QFETCH(int, key);
     QFETCH(int, screenReader);
+    QFETCH(int, apartMs);
     Game game;
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
@@ -214,7 +220,7 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     // To the window, as the window system sends a key: the window passes it on to the
     // focused button.
     const auto hold = [&](int repeats) {
-        holdKeyUnmarked(innings->windowHandle(), Qt::Key(key), repeats);
+        holdKeyUnmarked(innings->windowHandle(), Qt::Key(key), repeats, apartMs);
         QCoreApplication::processEvents();  // the copies, in order
     };
     hold(12);
