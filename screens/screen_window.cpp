@@ -62,7 +62,7 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 //
 // Where a screen reader listens to the keyboard, the accessibility bridge holds each key
 // press back, asks the screen reader whether it takes it, and then posts a copy of it,
-// without its time. This filter, installed after the bridge's and so called before it,
+// without its time. This filter, kept after the bridge's and so called before it,
 // judges each press as the window system sent it; a copy takes the judgement of the
 // first press of its key still waiting for one, as copies come in the order of their
 // presses.
@@ -79,6 +79,12 @@ public:
         }();
         return *releases;
     }
+
+    // Puts this filter first again: the accessibility bridge installs its own as it
+    // connects to the screen reader, which may be after the first window was built, and
+    // a filter installed later is called earlier. Done as each game window becomes the
+    // active one, before any key reaches it.
+    void comeFirst() { QCoreApplication::instance()->installEventFilter(this); }
 
     // Whether a key press, or its shortcut override, now reaching a game window is a
     // repeat, as judged when it passed this filter; or a release, as the window system
@@ -290,6 +296,9 @@ bool ScreenWindow::event(QEvent* event) {
     // On a screen of another pixel ratio, each text's ink falls differently. Qt says so
     // while it is still applying the move that brought the window there, which would
     // undo a new size set now: the window is laid out again once the move is done.
+    if (event->type() == QEvent::WindowActivate) {
+        KeyReleases::instance().comeFirst();
+    }
     if (event->type() == QEvent::ScreenChangeInternal) {
         QMetaObject::invokeMethod(
             this, [this] { design_->relayOut(); }, Qt::QueuedConnection);

@@ -20,8 +20,8 @@ namespace {
 // keyboard: each key from the window system (one with a time) is held back and a copy
 // of it, without its time, is posted a moment later to where it was going, as Qt's
 // bridge does once the screen reader has let the key pass; as the key reaches the
-// window, or as the window passes it on to the focused control. Installed before the
-// game's first window, as the bridge is, while `holding` is set.
+// window, or as the window passes it on to the focused control. Installed once the
+// game's first window is up, as the bridge connects, while `holding` is set.
 class KeyHoldingBridge : public QObject {
 public:
     bool holding = false;
@@ -54,7 +54,6 @@ KeyHoldingBridge bridge;
 class HostileTiming : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qApp->installEventFilter(&bridge); }
     void queuedPressesStopAtTheHandOver();
     void aHeldKeyPressesOnce_data();
     void aHeldKeyPressesOnce();
@@ -203,6 +202,8 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
     QFETCH(int, screenReader);
     QFETCH(int, apartMs);
     Game game;
+    game.setup();
+    qApp->installEventFilter(&bridge);  // the bridge connects after the first window
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
     auto* innings = static_cast<screens::frmCMatch*>(shown);
