@@ -64,6 +64,7 @@ private:
     QTemporaryDir noWayland_;  // the game as a system without qt6-wayland has it
     QProcess weston_, xServer_;
     QString liveX_, deadX_;
+    QFile deadLock_;  // holds the dead display's number
     const QString wayland_ = QStringLiteral("quillaby-test");
 };
 
@@ -84,7 +85,17 @@ void Program::initTestCase() {
 
     const int live = freeDisplay(140);
     liveX_ = QStringLiteral(":%1").arg(live);
-    deadX_ = QStringLiteral(":%1").arg(freeDisplay(live + 1));
+    // The dead display's number is held with a lock file of its own, as an X server
+    // holds its number: an X server another test starts meanwhile takes another.
+    for (int dead = freeDisplay(live + 1); deadX_.isEmpty(); dead = freeDisplay(dead + 1)) {
+        deadLock_.setFileName(QStringLiteral("/tmp/.X%1-lock").arg(dead));
+        if (deadLock_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            deadLock_.write(
+                QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n');
+            deadLock_.close();
+            deadX_ = QStringLiteral(":%1").arg(dead);
+        }
+    }
     xServer_.start("Xvfb", {liveX_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     QVERIFY2(
         xServer_.waitForStarted() && waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(live)),
@@ -113,6 +124,7 @@ void Program::initTestCase() {
 }
 
 void Program::cleanupTestCase() {
+    deadLock_.remove();
     stop(weston_);
     stop(xServer_);
 }
