@@ -21,16 +21,14 @@ wait_for() {
     return 1
 }
 
-# The X server, on the first display nobody holds.
-for number in $(seq 120 220); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    pids+=($!)
-    wait_for "/tmp/.X11-unix/X$number" || fail "Xvfb did not come up on :$number"
-    export DISPLAY=":$number"
-    break
-done
-[ -n "${DISPLAY:-}" ] || fail "no free X display number"
+# The X server takes the first display number free and says which (-displayfd), so two
+# sessions started at once never reach for the same one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for "$scratch/display" || fail "Xvfb did not come up (it said: $(tail -n 3 "$scratch/xvfb.log" | tr '\n' ' '))"
+number=$(head -n 1 "$scratch/display")
+wait_for "/tmp/.X11-unix/X$number" || fail "Xvfb did not come up on :$number"
+export DISPLAY=":$number"
 
 # The session bus, and the accessibility bus that toolkits and screen readers meet on.
 export XDG_RUNTIME_DIR="$scratch/runtime"

@@ -83,7 +83,17 @@ void Program::initTestCase() {
              qPrintable("weston (the Wayland compositor) did not come up; its log: " +
                         runtime_.filePath("weston.log")));
 
-    const int live = freeDisplay(140);
+    // The X server takes the first display number free and says which, so that an X
+    // server another test starts at the same moment never reaches for the same one.
+    xServer_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QVERIFY2(xServer_.waitForStarted(), "Xvfb (the X server) did not start");
+    for (int i = 0; i < 100 && !xServer_.canReadLine(); ++i) {
+        xServer_.waitForReadyRead(100);
+    }
+    bool number = false;
+    const int live = xServer_.readLine().trimmed().toInt(&number);
+    QVERIFY2(number && waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(live)),
+             "Xvfb (the X server) did not come up");
     liveX_ = QStringLiteral(":%1").arg(live);
     // The dead display's number is held with a lock file of its own, as an X server
     // holds its number: an X server another test starts meanwhile takes another.
@@ -96,10 +106,6 @@ void Program::initTestCase() {
             deadX_ = QStringLiteral(":%1").arg(dead);
         }
     }
-    xServer_.start("Xvfb", {liveX_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY2(
-        xServer_.waitForStarted() && waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(live)),
-        "Xvfb (the X server) did not come up");
 
     // Every plugin Qt has but the Wayland platform plugins, which qt6-wayland installs.
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
