@@ -244,7 +244,7 @@ void InningsScreen::sayAgain() {
 void InningsScreen::heldKeyLetGo(int key) {
     // Space plays its over as it is let go, and that news comes after the echoes.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lastNews_) {
-        runtime::announce(this, lastNews_());
+        sayAgain();
     }
 }
 

@@ -69,15 +69,15 @@ QAccessibleInterface* windowInterface(const QString&, QObject* object) {
 //
 // A key that repeated is let go when its last release has no press after it: the active
 // game window then hears of it (ScreenWindow::heldKeyLetGo).
-class KeyReleases final : public QObject {
+class HeldKeys final : public QObject {
 public:
-    static KeyReleases& instance() {
-        static KeyReleases* releases = [] {
-            auto* made = new KeyReleases(QCoreApplication::instance());
+    static HeldKeys& instance() {
+        static HeldKeys* keys = [] {
+            auto* made = new HeldKeys(QCoreApplication::instance());
             QCoreApplication::instance()->installEventFilter(made);
             return made;
         }();
-        return *releases;
+        return *keys;
     }
 
     // Puts this filter first again: the accessibility bridge installs its own as it
@@ -155,7 +155,7 @@ protected:
     }
 
 private:
-    explicit KeyReleases(QObject* parent) : QObject(parent) {
+    explicit HeldKeys(QObject* parent) : QObject(parent) {
         // Repeats come some 30 to 40 times a second; a release with none after it for
         // longer than that is the last.
         letGo_.setSingleShot(true);
@@ -235,7 +235,7 @@ private:
 };
 
 bool heldKeyRepeats(const QKeyEvent* key) {
-    return KeyReleases::instance().repeats(key);
+    return HeldKeys::instance().repeats(key);
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
     // passed over.
     static const bool installed = (QAccessible::installFactory(windowInterface), true);
     (void)installed;
-    KeyReleases::instance();
+    HeldKeys::instance();
     setObjectName(QString::fromLatin1(name));
     resize(clientSize);
 }
@@ -293,12 +293,12 @@ bool ScreenWindow::event(QEvent* event) {
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::WindowActivate) {
+        HeldKeys::instance().comeFirst();
+    }
     // On a screen of another pixel ratio, each text's ink falls differently. Qt says so
     // while it is still applying the move that brought the window there, which would
     // undo a new size set now: the window is laid out again once the move is done.
-    if (event->type() == QEvent::WindowActivate) {
-        KeyReleases::instance().comeFirst();
-    }
     if (event->type() == QEvent::ScreenChangeInternal) {
         QMetaObject::invokeMethod(
             this, [this] { design_->relayOut(); }, Qt::QueuedConnection);

@@ -86,6 +86,21 @@ void listen(QAccessibleEvent* event) {
     }
 }
 
+// A five-over match started, and the first `overs` overs of its first innings played,
+// each of `runs` and no event.
+bool firstInningsPlayed(Game& game, int overs, int runs = 1) {
+    game.setup().cboO->setCurrentText(QStringLiteral("5"));
+    if (!pressKey(&game.setup(), Qt::Key_Return)) {
+        return false;
+    }
+    for (int over = 0; over < overs; ++over) {
+        if (!playOver(game, game.firstInnings(), runs, kPlainFate)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class Announcer : public QObject {
@@ -172,11 +187,7 @@ void Announcer::eachResultIsHeardOnce() {
     Game game;
     runtime::setAnnouncementHandler({});
     for (int match = 1; match <= 2; ++match) {
-        game.setup().cboO->setCurrentText(QStringLiteral("5"));
-        QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
-        for (int over = 0; over < 5; ++over) {
-            QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
-        }
+        QVERIFY(firstInningsPlayed(game, 5));
         QVERIFY(activate(&game.chase()));
         heard().clear();
         for (int over = 0; over < 5; ++over) {  // level with the target: a tie
@@ -199,11 +210,7 @@ void Announcer::eachResultIsHeardOnce() {
 void Announcer::aHurriedPressLosesNoNews() {
     Game game;
     runtime::setAnnouncementHandler({});
-    game.setup().cboO->setCurrentText(QStringLiteral("5"));
-    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
-    for (int over = 0; over < 4; ++over) {
-        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
-    }
+    QVERIFY(firstInningsPlayed(game, 4));
     QTRY_COMPARE(heard().size(), 4);
     heard().clear();
     scriptOver(game.draws, 1, 1, kPlainFate);
@@ -229,11 +236,7 @@ void Announcer::theHandOverIsToldAheadOfTheChaseWindow() {
     qApp->installEventFilter(&bridge);
     Game game;
     runtime::setAnnouncementHandler({});
-    game.setup().cboO->setCurrentText(QStringLiteral("5"));
-    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
-    for (int over = 0; over < 4; ++over) {
-        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
-    }
+    QVERIFY(firstInningsPlayed(game, 4));
     QTRY_COMPARE(heard().size(), 4);
     sequence().clear();
     QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
@@ -264,11 +267,7 @@ void Announcer::aQuickPressCarriesTheHandOver() {
     runtime::setAnnouncementClock([&clock] { return clock; });
     Game game;
     runtime::setAnnouncementHandler({});
-    game.setup().cboO->setCurrentText(QStringLiteral("5"));
-    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
-    for (int over = 0; over < 5; ++over) {
-        QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
-    }
+    QVERIFY(firstInningsPlayed(game, 5));
     QVERIFY(activate(&game.chase()));
     QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 1);
     clock += after;
@@ -293,11 +292,7 @@ void Announcer::aQuickPressCarriesTheHandOver() {
 void Announcer::bothEndingsTellTheLastOver() {
     Game game;
     runtime::setAnnouncementHandler({});
-    game.setup().cboO->setCurrentText(QStringLiteral("5"));
-    QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
-    for (int over = 0; over < 5; ++over) {
-        QVERIFY(playOver(game, game.firstInnings(), 3, kPlainFate));
-    }
+    QVERIFY(firstInningsPlayed(game, 5, 3));
     screens::frmCMatch2& chase = game.chase();
     QVERIFY(activate(&chase));
     QVERIFY(playOver(game, chase, 2, kPlainFate));
