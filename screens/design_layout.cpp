@@ -333,9 +333,15 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
     bool found = false;
     Layout own = smallestFit(design, 1, kLargestScale, false, &found);
     if (!found) {
-        // Some text is cut whatever the factor (ink above its font's line, say): the
-        // factor that holds all the others is enough.
+        // Some text is cut whatever the factor (Nastaliq's ink, taller than its box
+        // even at the largest factor, at a large desktop font): the factor that holds
+        // all the others is enough, and those are drawn smaller.
         beyondHelp_.insert(beyondHelp_.end(), own.cut.begin(), own.cut.end());
+        for (const std::size_t cut : own.cut) {
+            if (std::find(shrunk_.begin(), shrunk_.end(), cut) == shrunk_.end()) {
+                shrunk_.push_back(cut);
+            }
+        }
         own = smallestFit(design, 1, kLargestScale, false, &found);
     }
     chosen = layoutAt(own.scale, true);
@@ -360,10 +366,10 @@ DesignLayout::Layout DesignLayout::finish(Layout layout) const {
 }
 
 void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
-    // The last resort, for a text too long for any factor: its own font, smaller, by as
-    // much as its width asks, and a quarter point more where its ink wants it. One that
-    // came closer than a space to the text after it keeps its ink a space of its font
-    // as built clear of where the other starts.
+    // The last resort, for a text too long or too tall for any factor: its font, smaller,
+    // by as much as its width and height ask, and a quarter point more where its ink
+    // wants it. One that came closer than a space to the text after it keeps its ink a
+    // space of its font as built clear of where the other starts.
     const Control& control = controls_[index];
     QWidget* widget = control.item->widget();
     QFont& font = layout.fonts[index];
@@ -373,9 +379,11 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     const int space = spaced && layout.textAfter[index] ? measure::spaceWidth(font) : 0;
     const QStringList texts = textsOf(control, false);
     // A pixel more than the space: the neighbour's ink may start a pixel before its
-    // edge, and an underline end on the pixel after the advance.
+    // edge, and an underline end on the pixel after the advance; drawn scaled, a pixel
+    // more again.
+    const int spare = widget->devicePixelRatioF() == 1 ? 1 : 2;
     const auto shows = [&](const measure::Fit& fit) {
-        return fit.whole && (space == 0 || fit.reach + space + 1 <= room);
+        return fit.whole && (space == 0 || fit.reach + space + spare <= room);
     };
     measure::Fit fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
     if (!shows(fit) && font.pointSizeF() > 0) {
@@ -383,8 +391,12 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         if (fit.width > room) {
             points = std::min(points, font.pointSizeF() * room / fit.width);
         }
-        if (space > 0 && fit.reach + space + 1 > room) {
-            points = std::min(points, font.pointSizeF() * (room - space - 1) / fit.reach);
+        // Its ink stays within its box at the least.
+        if (fit.inkHeight > rect.height()) {
+            points = std::min(points, font.pointSizeF() * rect.height() / fit.inkHeight);
+        }
+        if (space > 0 && fit.reach + space + spare > room) {
+            points = std::min(points, font.pointSizeF() * (room - space - spare) / fit.reach);
         }
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
@@ -406,7 +418,7 @@ void DesignLayout::apply(const Layout& layout) {
         const Control& control = controls_[i];
         QWidget* widget = control.item->widget();
         const QRect rect = QStyle::visualRect(direction, laidOut, layout.rects[i]);
-        if (control.hasOwnFont) {
+        if (control.hasOwnFont || layout.fonts[i] != window->font()) {
             if (widget->font() != layout.fonts[i]) {
                 widget->setFont(layout.fonts[i]);
             }

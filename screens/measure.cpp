@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -278,6 +279,9 @@ QRectF wrappedInk(const QFont& font, const QString& text, double width) {
     return ink;
 }
 
+// The largest glyphs Qt's raster engine draws from its cache, in device pixels.
+constexpr double kLargestCachedGlyph = 64;
+
 int deviceSpare(double ratio) {
     return ratio == 1 ? 0 : 1;
 }
@@ -312,17 +316,24 @@ bool inkFits(const QFont& font, const QString& text, const Line& line, const Tex
     const bool lineInside = top >= 0 && top + line.ascent + line.descent <= box.height;
     const double above = lineInside ? box.above : std::min(0, box.above);
     const double below = lineInside ? box.below : std::min(0, box.below);
-    // Glyphs are drawn with their baseline on the nearest whole device pixel. Where a
-    // logical pixel is not a whole number of device pixels, or the faces are drawn
-    // unhinted for a scaled screen, where the rounding falls varies by a pixel: keep one
-    // spare.
-    const int drawnAt = qRound(baseline * ratio);
+    // Glyphs up to Qt's largest cached size (64 device pixels) are drawn from its glyph
+    // cache, with their baseline on the nearest whole device pixel; larger ones as
+    // outlines, where the baseline falls, so their ink may reach a row further. Near that
+    // size, either may be. Where a logical pixel is not a whole number of device pixels,
+    // or the faces are drawn unhinted for a scaled screen, where the rounding falls
+    // varies by a pixel: keep one spare.
+    const double exactly = baseline * ratio;
+    const double size = QFontInfo(font).pixelSize() * ratio;
+    const double rounded = size <= kLargestCachedGlyph + 1 ? qRound(exactly) : exactly;
+    const double outlined = size >= kLargestCachedGlyph - 1 ? exactly : rounded;
     const int spare = (box.exact && !wholeRatio(ratio)) || line.drawn ? 0 : deviceSpare(ratio);
     // An aliased line fills the rows whose top edge lies within its pen.
     const double inkBottom =
-        std::max(std::ceil(drawnAt + line.ink.bottom()),
-                 line.underline > 0 ? std::ceil((baseline + line.underline) * ratio) : 0.0);
-    return std::floor(drawnAt + line.ink.top()) >= std::ceil(-above * ratio) + spare &&
+        std::max({std::ceil(rounded + line.ink.bottom()), std::ceil(outlined + line.ink.bottom()),
+                  line.underline > 0 ? std::ceil((baseline + line.underline) * ratio) : 0.0});
+    const double inkTop =
+        std::min(std::floor(rounded + line.ink.top()), std::floor(outlined + line.ink.top()));
+    return inkTop >= std::ceil(-above * ratio) + spare &&
            inkBottom <= std::floor((box.height + below) * ratio) - spare;
 }
 
@@ -483,6 +494,37 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     return fit;
 }
 
+// The first and last rows (device pixels) of a push button's text as its style draws it
+// in `font` at `ratio`; {-1, -1} where it draws none.
+std::pair<int, int> labelRows(const QAbstractButton* button, const QStyleOptionButton& option,
+                              const QFont& font, double ratio) {
+    QImage image((QSizeF(option.rect.size()) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    // As it stands with the focus: enabled (a disabled one shows no focus frame), and
+    // not held down, whatever state the button is in as it is laid out.
+    QStyleOptionButton drawn = option;
+    drawn.fontMetrics = QFontMetrics(font);
+    drawn.state =
+        (drawn.state | QStyle::State_Enabled) & ~(QStyle::State_Sunken | QStyle::State_On);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        button->style()->drawControl(QStyle::CE_PushButtonLabel, &drawn, &painter, button);
+    }
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return {top, bottom};
+}
+
 Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& font, QSize size,
               const Surroundings& around, double ratio) {
     QStyleOptionButton option;
@@ -508,6 +550,13 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
                              Placement::Centre, ratio);
+    if (fit.whole && wholeRatio(ratio)) {
+        // And its glyphs as the style draws them: where a line's baseline falls varies
+        // with the faces Qt's font cache holds for its scripts.
+        const auto [top, bottom] = labelRows(button, option, font, ratio);
+        fit.whole = bottom < 0 || (top >= kButtonFrameInset * ratio &&
+                                   bottom < (size.height() - kButtonFrameInset) * ratio);
+    }
     return fit;
 }
 

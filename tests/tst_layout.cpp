@@ -703,12 +703,6 @@ void Layout::translatedTextsShowWhole() {
             }
         }
     }
-    if (language == QLatin1String("ur") && points == 20) {
-        QEXPECT_FAIL("",
-                     "At 20 points Nastaliq's ink sits below its own line's middle, further "
-                     "down than a box the window can grow to",
-                     Continue);
-    }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
 }
 
