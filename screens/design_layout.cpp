@@ -206,7 +206,11 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
         if (!showsText(widget)) {
             continue;
         }
-        if (stopped || (measure != Measure::Every && beyondHelp(i))) {
+        if (stopped) {
+            // The factor is already known not to fit: nothing after the cut matters.
+            continue;
+        }
+        if (measure != Measure::Every && beyondHelp(i)) {
             // Not measured, but its fonts are built where measuring would build them, so
             // that the fonts built after them at their sizes draw in the same faces.
             measure::buildFaces(widget, textsOf(controls_[i], typed), layout.fonts[i]);
@@ -391,15 +395,30 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         if (fit.width > room) {
             points = std::min(points, font.pointSizeF() * room / fit.width);
         }
-        // Its ink stays within its box at the least.
-        if (fit.inkHeight > rect.height()) {
-            points = std::min(points, font.pointSizeF() * rect.height() / fit.inkHeight);
-        }
         if (space > 0 && fit.reach + space + spare > room) {
             points = std::min(points, font.pointSizeF() * (room - space - spare) / fit.reach);
         }
+        // No larger than its width allows; its ink may ask for less.
+        const double widest = std::max(4.0, std::floor(points * 4) / 4);
+        if (fit.inkHeight > rect.height()) {
+            points = std::min(points, font.pointSizeF() * rect.height() / fit.inkHeight);
+        }
+        points = std::min(points, font.pointSizeF() * fit.inkScale);
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
         fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
+        // Where the ink's estimate fell short, back up to the largest quarter point that
+        // shows: each size tried builds its fonts.
+        while (shows(fit) && font.pointSizeF() + 0.25 <= widest) {
+            QFont larger = font;
+            larger.setPointSizeF(font.pointSizeF() + 0.25);
+            const measure::Fit grown =
+                measure::fitOf(widget, control.indent, texts, larger, rect.size(), {room});
+            if (!shows(grown)) {
+                break;
+            }
+            font = larger;
+            fit = grown;
+        }
     }
     while (!shows(fit) && font.pointSizeF() > 4) {
         font.setPointSizeF(font.pointSizeF() - 0.25);

@@ -547,6 +547,21 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     const Line line = lineOf(drawn, shown, ratio, InkFrom::Drawing);
     Fit fit{width, width <= around.room, -1, 0, {}};
     fit.inkHeight = line.inkHeight(ratio);
+    if (!shown.isEmpty()) {
+        // The line is centred in the contents, and its ink scales with the font about
+        // that middle: how far the ink reaches from it, against how far it may.
+        const double middle = contents.height() / 2.0;
+        const double baseline = middle - (line.ascent + line.descent) / 2 + line.ascent;
+        const double up = middle - (baseline + line.ink.top() / ratio);
+        const double down =
+            std::max(baseline + line.ink.bottom() / ratio, baseline + line.underline) - middle;
+        if (up > 0) {
+            fit.inkScale = std::min(fit.inkScale, (middle - clearTop) / up);
+        }
+        if (down > 0) {
+            fit.inkScale = std::min(fit.inkScale, (middle - clearBottom) / down);
+        }
+    }
     fit.whole =
         fit.whole && inkFits(drawn, shown, line, {contents.height(), -clearTop, -clearBottom, true},
                              Placement::Centre, ratio);

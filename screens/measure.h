@@ -36,6 +36,9 @@ struct Fit {
     // its text starts at, whichever side that is: what must keep a space clear of the
     // text after it.
     int reach = 0;
+    // For a push button, about how much its font may scale for its text's ink to keep
+    // clear of the focus frame above and below, the line staying in the middle.
+    double inkScale = 1;
 };
 
 // What a label, a drop-down or a push button needs across for its texts, and whether
