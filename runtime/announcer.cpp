@@ -50,6 +50,19 @@ const QEvent::Type kTellEvent = static_cast<QEvent::Type>(QEvent::registerEventT
 
 class Notification;
 
+// What holds a window's notification: a status bar to screen readers, never shown. Orca
+// says a status bar's notification as its words alone, where it starts any other with
+// "notification": the news is heard that much sooner.
+class NewsBar final : public QWidget {
+public:
+    explicit NewsBar(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("news"));
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+};
+
 // Each window's notification, found again without a search through its children.
 QHash<const QWidget*, Notification*>& notifications() {
     static QHash<const QWidget*, Notification*> byWindow;
@@ -70,7 +83,7 @@ QHash<const QWidget*, Notification*>& notifications() {
 // waiting when its window hides is dropped, as the player no longer sees the window.
 class Notification final : public QWidget {
 public:
-    explicit Notification(QWidget* window) : QWidget(window), window_(window) {
+    explicit Notification(QWidget* window) : QWidget(new NewsBar(window)), window_(window) {
         setObjectName(QStringLiteral("announcement"));
         setGeometry(0, 0, 0, 0);
         setFocusPolicy(Qt::NoFocus);
@@ -204,6 +217,10 @@ QAccessibleInterface* notificationInterface(const QString&, QObject* object) {
     if (object->objectName() == QLatin1String("announcement")) {
         if (auto* notification = dynamic_cast<Notification*>(object)) {
             return new AccessibleNotification(notification);
+        }
+    } else if (object->objectName() == QLatin1String("news")) {
+        if (auto* bar = dynamic_cast<NewsBar*>(object)) {
+            return new QAccessibleWidget(bar, QAccessible::StatusBar);
         }
     }
     return nullptr;

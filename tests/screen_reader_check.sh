@@ -11,8 +11,9 @@
 # asks for, and speech-dispatcher's stop cuts it, so a key that interrupts the news
 # really loses it; only what was spoken to its end counts as heard. The time from a key
 # press (Orca's own record of it) to the end of the words that say what the chase needs
-# is measured for the hand-over and each chase press and reported; with
-# QUILLABY_NEED_WITHIN=4.0 it must stay within that many seconds.
+# is measured for the hand-over and each chase press and reported. A chase press must
+# be heard within 4.0 s (QUILLABY_CHASE_WITHIN sets another limit); the hand-over
+# within QUILLABY_NEED_WITHIN seconds, where that is set.
 #
 # Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE [LANGUAGE [WORD...]]
 # LANGUAGE (default en) is the game's language and Orca's voice; a run in another
@@ -444,19 +445,20 @@ for label, values in times.items():
     print("%s|%s" % (label, " ".join(values)))
 PY
 )
-    # The game does not yet bring the need within 4.0 s of every press (the hand-over
-    # waits behind the new window's title and button): the limit is asked for by
-    # QUILLABY_NEED_WITHIN (seconds), and the times are always reported.
-    if [ -n "${QUILLABY_NEED_WITHIN:-}" ]; then
-        while IFS='|' read -r label values; do
-            [ -n "$label" ] || continue
-            for value in $values; do
-                if awk -v v="${value%\*}" -v limit="$QUILLABY_NEED_WITHIN" 'BEGIN { exit !(v > limit) }'; then
-                    miss "the need was heard ${value%\*} s after the $label, later than $QUILLABY_NEED_WITHIN s"
-                fi
-            done
-        done <<<"$report"
-    fi
+    # A chase press brings the need within 4.0 s; the hand-over's three facts take
+    # longer to say than that, so its limit is only asked for by QUILLABY_NEED_WITHIN.
+    # The times are always reported.
+    while IFS='|' read -r label values; do
+        [ -n "$label" ] || continue
+        limit=${QUILLABY_NEED_WITHIN:-}
+        [ "$label" != "chase press" ] || limit=${QUILLABY_CHASE_WITHIN:-4.0}
+        [ -n "$limit" ] || continue
+        for value in $values; do
+            if awk -v v="${value%\*}" -v limit="$limit" 'BEGIN { exit !(v > limit) }'; then
+                miss "the need was heard ${value%\*} s after the $label, later than $limit s"
+            fi
+        done
+    done <<<"$report"
 
     if [ ${#misses[@]} -gt 0 ]; then
         echo "$who: ${#misses[@]} step(s) missed, as listed above${report:+ (the need heard after the press, in seconds: $(echo "$report" | tr '\n' ';' | sed 's/|/: /g; s/;$//'))}" >&2

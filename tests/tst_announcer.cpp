@@ -78,10 +78,16 @@ void listen(QAccessibleEvent* event) {
     if (face && face->role() == QAccessible::Notification) {
         ++shown;
         paintsWhenTold << paints;
-        sequence() << "told: " + event->object()->parent()->objectName();
+        const QString window = static_cast<QWidget*>(event->object())->window()->objectName();
+        sequence() << "told: " + window;
+        // Within a status bar, which Orca speaks the news of without a "notification"
+        // before it.
+        QAccessibleInterface* holder = face->parent();
+        if (!holder || holder->role() != QAccessible::StatusBar) {
+            heard() << window + ": not within a status bar";
+        }
         if (readNames) {
-            heard() << event->object()->parent()->objectName() + ": " +
-                           face->text(QAccessible::Name);
+            heard() << window + ": " + face->text(QAccessible::Name);
         }
     }
 }
