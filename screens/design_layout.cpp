@@ -37,6 +37,16 @@ bool showsText(const QWidget* widget) {
             qobject_cast<const QComboBox*>(widget));
 }
 
+bool holds(const std::vector<std::size_t>& controls, std::size_t index) {
+    return std::find(controls.begin(), controls.end(), index) != controls.end();
+}
+
+void addOnce(std::vector<std::size_t>& controls, std::size_t index) {
+    if (!holds(controls, index)) {
+        controls.push_back(index);
+    }
+}
+
 }  // namespace
 
 void widenOpenList(QComboBox* box) {
@@ -255,7 +265,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
 }
 
 bool DesignLayout::beyondHelp(std::size_t index) const {
-    return std::find(beyondHelp_.begin(), beyondHelp_.end(), index) != beyondHelp_.end();
+    return holds(beyondHelp_, index);
 }
 
 bool DesignLayout::fits(const Layout& layout) const {
@@ -317,9 +327,7 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
         if (controls_[i].hasOwnFont && design.textAfter[i] &&
             design.reaches[i] + measure::spaceWidth(design.fonts[i]) > design.rooms[i]) {
             spaced_.push_back(i);
-            if (std::find(shrunk_.begin(), shrunk_.end(), i) == shrunk_.end()) {
-                shrunk_.push_back(i);
-            }
+            addOnce(shrunk_, i);
         }
     }
     const Layout allTexts = layoutAt(1, true);
@@ -342,9 +350,7 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
         // all the others is enough, and those are drawn smaller.
         beyondHelp_.insert(beyondHelp_.end(), own.cut.begin(), own.cut.end());
         for (const std::size_t cut : own.cut) {
-            if (std::find(shrunk_.begin(), shrunk_.end(), cut) == shrunk_.end()) {
-                shrunk_.push_back(cut);
-            }
+            addOnce(shrunk_, cut);
         }
         own = smallestFit(design, 1, kLargestScale, false, &found);
     }
@@ -379,7 +385,7 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     QFont& font = layout.fonts[index];
     QRect& rect = layout.rects[index];
     const int room = layout.rooms[index];
-    const bool spaced = std::find(spaced_.begin(), spaced_.end(), index) != spaced_.end();
+    const bool spaced = holds(spaced_, index);
     const int space = spaced && layout.textAfter[index] ? measure::spaceWidth(font) : 0;
     const QStringList texts = textsOf(control, false);
     // A pixel more than the space: the neighbour's ink may start a pixel before its

@@ -103,8 +103,9 @@ private:
     QStringList textsOf(const Control& control, bool typed) const;
     // How much of the window a layout measures: every control; those a factor can help
     // (the others keep their design's size); or those only until the first of them that
-    // cuts a text, which is enough to tell whether a factor fits. The fonts of the
-    // controls passed over are built all the same.
+    // cuts a text, which is enough to tell whether a factor fits (nothing after that cut
+    // is measured or built). The fonts of the controls a factor cannot help are built
+    // all the same where they are passed over.
     enum class Measure { Every, Helped, UntilCut };
     Layout layoutAt(double scale, bool typed, Measure measure = Measure::Every) const;
     bool fits(const Layout& layout) const;

@@ -108,6 +108,26 @@ QTextLine laidOut(QTextLayout& layout) {
 // by drawing it.
 enum class InkFrom { Glyphs, Drawing };
 
+// The device pixels of an image drawn on transparency that hold any ink; empty for none.
+QRect inkOf(const QImage& image) {
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                top = std::min(top, y);
+                bottom = y;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The ink of a line of text as QPainter draws it at `ratio`, in device pixels about the
 // start of its baseline; empty where it draws nothing.
 QRectF drawnInk(const QFont& font, const QString& text, const QTextLine& line, double ratio) {
@@ -127,26 +147,11 @@ QRectF drawnInk(const QFont& font, const QString& text, const QTextLine& line, d
         painter.setPen(Qt::black);
         painter.drawText(QPointF(padX, baseline), text);
     }
-    int top = image.height();
-    int bottom = -1;
-    int left = image.width();
-    int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                top = std::min(top, y);
-                bottom = y;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    if (bottom < 0) {
+    const QRect ink = inkOf(image);
+    if (ink.isEmpty()) {
         return {};
     }
-    return QRectF(left, top, right - left + 1, bottom - top + 1)
-        .translated(-padX * ratio, -baseline * ratio);
+    return QRectF(ink).translated(-padX * ratio, -baseline * ratio);
 }
 
 Line measuredLine(const QFont& font, QString text, double ratio, InkFrom from) {
@@ -324,15 +329,20 @@ bool inkFits(const QFont& font, const QString& text, const Line& line, const Tex
     // varies by a pixel: keep one spare.
     const double exactly = baseline * ratio;
     const double size = QFontInfo(font).pixelSize() * ratio;
-    const double rounded = size <= kLargestCachedGlyph + 1 ? qRound(exactly) : exactly;
-    const double outlined = size >= kLargestCachedGlyph - 1 ? exactly : rounded;
+    const double rounded = qRound(exactly);
+    // The highest and lowest the baseline may be drawn at, in device pixels.
+    double highest = size < kLargestCachedGlyph - 1 ? rounded : exactly;
+    double lowest = highest;
+    if (std::abs(size - kLargestCachedGlyph) <= 1) {
+        highest = std::min(rounded, exactly);
+        lowest = std::max(rounded, exactly);
+    }
     const int spare = (box.exact && !wholeRatio(ratio)) || line.drawn ? 0 : deviceSpare(ratio);
     // An aliased line fills the rows whose top edge lies within its pen.
     const double inkBottom =
-        std::max({std::ceil(rounded + line.ink.bottom()), std::ceil(outlined + line.ink.bottom()),
-                  line.underline > 0 ? std::ceil((baseline + line.underline) * ratio) : 0.0});
-    const double inkTop =
-        std::min(std::floor(rounded + line.ink.top()), std::floor(outlined + line.ink.top()));
+        std::max(std::ceil(lowest + line.ink.bottom()),
+                 line.underline > 0 ? std::ceil((baseline + line.underline) * ratio) : 0.0);
+    const double inkTop = std::floor(highest + line.ink.top());
     return inkTop >= std::ceil(-above * ratio) + spare &&
            inkBottom <= std::floor((box.height + below) * ratio) - spare;
 }
@@ -494,10 +504,10 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     return fit;
 }
 
-// The first and last rows (device pixels) of a push button's text as its style draws it
-// in `font` at `ratio`; {-1, -1} where it draws none.
-std::pair<int, int> labelRows(const QAbstractButton* button, const QStyleOptionButton& option,
-                              const QFont& font, double ratio) {
+// The device pixels of a push button's text as its style draws it in `font` at
+// `ratio`; empty where it draws none.
+QRect labelInk(const QAbstractButton* button, const QStyleOptionButton& option, const QFont& font,
+               double ratio) {
     QImage image((QSizeF(option.rect.size()) * ratio).toSize(),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -513,16 +523,7 @@ std::pair<int, int> labelRows(const QAbstractButton* button, const QStyleOptionB
         painter.setFont(font);
         button->style()->drawControl(QStyle::CE_PushButtonLabel, &drawn, &painter, button);
     }
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (std::any_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    return {top, bottom};
+    return inkOf(image);
 }
 
 Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& font, QSize size,
@@ -568,9 +569,9 @@ Fit buttonFit(const QAbstractButton* button, const QString& text, const QFont& f
     if (fit.whole && wholeRatio(ratio)) {
         // And its glyphs as the style draws them: where a line's baseline falls varies
         // with the faces Qt's font cache holds for its scripts.
-        const auto [top, bottom] = labelRows(button, option, font, ratio);
-        fit.whole = bottom < 0 || (top >= kButtonFrameInset * ratio &&
-                                   bottom < (size.height() - kButtonFrameInset) * ratio);
+        const QRect ink = labelInk(button, option, font, ratio);
+        fit.whole = ink.isEmpty() || (ink.top() >= kButtonFrameInset * ratio &&
+                                      ink.bottom() < (size.height() - kButtonFrameInset) * ratio);
     }
     return fit;
 }
