@@ -287,7 +287,7 @@ void frmCMatch::cmdPrint_Click() {
     if (heard()) {
         const Board figures = shown();
         lastNews_ = [figures] { return overNews(figures); };
-        screens_.chase.use().openChase(eventNews(figures), scoreNews(figures));
+        screens_.chase.use().openChase(frmCMatch2::leadIn(figures), scoreNews(figures));
     }
 }
 
@@ -341,34 +341,39 @@ QString frmCMatch2::needNews(const Board& board, const QString& target, double o
     const Need still = need(target, board, oversChoice);
     //: Said after each over of the chase, right after what the over brought, and on the
     //: S key: %1 is the runs still needed to pass the target, %n the overs left.
-    return tr("%1 needed from %n over(s).", nullptr, still.overs).arg(figureText(still.runs));
+    return tr("%1 needed in %n over(s).", nullptr, still.overs).arg(figureText(still.runs));
 }
 
 QString frmCMatch2::needNews() const {
     return needNews(shown(), lblT2S->text(), screens_.setup.use().oversChoice());
 }
 
-QString frmCMatch2::chaseOverNews(const Board& board, const QString& target, double oversChoice) {
-    // Runs lead into the need with a comma rather than a full stop: a listener hears
+QString frmCMatch2::leadIn(const Board& board) {
+    // Runs lead into what follows with a comma rather than a full stop: a listener hears
     // both a breath sooner than with a sentence's pause between them.
-    QString event = board.over;
     if (board.event == rules::OverEvent::None) {
-        //: Said after a chase over that brought runs and no event, straight before what
-        //: the chase still needs ("1 run, 5 needed from 4 overs."); %n is the runs. End
-        //: with the comma that leads into it.
-        event = tr("%n run(s),", "before the need", count(board.over));
+        //: Said after an over that brought runs and no event, straight before what the
+        //: chase still needs ("1 run, 5 needed in 4 overs."), or as the chase opens,
+        //: before what the side batting first made; %n is the runs. End with the comma
+        //: that leads into it.
+        return tr("%n run(s),", "before the need", count(board.over));
     }
-    return event + QLatin1Char(' ') + needNews(board, target, oversChoice) + QLatin1Char(' ') +
-           scoreNews(board);
+    return board.over;
+}
+
+QString frmCMatch2::chaseOverNews(const Board& board, const QString& target, double oversChoice) {
+    return leadIn(board) + QLatin1Char(' ') + needNews(board, target, oversChoice) +
+           QLatin1Char(' ') + scoreNews(board);
 }
 
 QString frmCMatch2::handOverNews() const {
     const Need still = need(lblT2S->text(), shown(), screens_.setup.use().oversChoice());
-    //: Said as the chase opens, right after the first innings' last over: %1 is the side
-    //: batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass
-    //: that total, %n the overs of the chase.
-    return tr("%1 made %2; %3 need %4 from %n over(s).", nullptr, still.overs)
-        .arg(lblT1S->text(), lblT2S->text(), battingSide_, figureText(still.runs));
+    //: Said as the chase opens, right after the first innings' last over ("1 run, India
+    //: made 5, 6 needed in 5 overs."): %1 is the side batting first, %2 its total, %3
+    //: the runs the chase needs to pass that total, %n the overs of the chase. Kept to
+    //: one sentence, so that a listener hears the need as soon as it can be said.
+    return tr("%1 made %2, %3 needed in %n over(s).", nullptr, still.overs)
+        .arg(lblT1S->text(), lblT2S->text(), figureText(still.runs));
 }
 
 QString frmCMatch2::inningsNews() const {

@@ -135,8 +135,10 @@ public:
     // board, the target and the overs choice.
     static QString needNews(const Board& board, const QString& target, double oversChoice);
     QString needNews() const;
+    // An over's news as it leads into what follows: "1 run," or the event.
+    static QString leadIn(const Board& board);
     // A chase over's news, heard after its press: the over and what the chase needs in
-    // one breath ("1 run, 5 needed from 4 overs."), then the score.
+    // one breath ("1 run, 5 needed in 4 overs."), then the score.
     static QString chaseOverNews(const Board& board, const QString& target, double oversChoice);
     QString boardNews() const override;
 

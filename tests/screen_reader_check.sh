@@ -301,7 +301,7 @@ one_run() {  # what each over brought
     esac
 }
 
-one_run_then() {  # a chase over's runs, leading into what the chase needs
+one_run_then() {  # an over's runs, leading into what follows them
     case $language in
         en) echo "1 run," ;;
         hi) echo "1 रन," ;;
@@ -325,7 +325,7 @@ score() {  # after N overs, no wicket down
 need() {  # what the chase needs after N overs
     local runs=$((6 - $1)) left=$((5 - $1))
     case $language in
-        en) echo "$runs needed from $left $(plural "$left" over overs)." ;;
+        en) echo "$runs needed in $left $(plural "$left" over overs)." ;;
         hi) echo "$left ओवर में $runs रन चाहिए।" ;;
         ur) echo "درکار رنز: $runs، باقی $(plural "$left" اوور اوورز): $left۔" ;;
         te) echo "కావాల్సిన పరుగులు $runs, మిగిలిన ఓవర్లు $left." ;;
@@ -335,11 +335,11 @@ need() {  # what the chase needs after N overs
 
 hand_over_need() {  # what the first side made, and what the chase needs from 5 overs
     case $language in
-        en) echo "India made 5; Australia need 6 from 5 overs." ;;
-        hi) echo "भारत ने 5 रन बनाए; ऑस्ट्रेलिया को 5 ओवर में 6 रन चाहिए।" ;;
-        ur) echo "بھارت نے 5 رنز بنائے؛ آسٹریلیا کو 5 اوورز میں 6 رنز درکار۔" ;;
-        te) echo "భారత్ జట్టు 5 పరుగులు చేసింది; ఆస్ట్రేలియా జట్టుకు 5 ఓవర్లలో 6 పరుగులు కావాలి." ;;
-        sw) echo "India imepata mikimbio 5; Australia inahitaji mikimbio 6 katika ova 5." ;;
+        en) echo "India made 5, 6 needed in 5 overs." ;;
+        hi) echo "भारत ने 5 रन बनाए, 5 ओवर में 6 रन चाहिए।" ;;
+        ur) echo "بھارت نے 5 رنز بنائے، 5 اوورز میں 6 رنز درکار۔" ;;
+        te) echo "భారత్ జట్టు 5 పరుగులు చేసింది, 5 ఓవర్లలో 6 పరుగులు కావాలి." ;;
+        sw) echo "India imepata mikimbio 5, mikimbio 6 inahitajika katika ova 5." ;;
     esac
 }
 
@@ -389,7 +389,7 @@ tie() {
 # the chase needs, the first side's score, the chase's opening); an over of the chase
 # (the over, the need, then the score); the result, after the chase's last over.
 over_news() { echo "$(one_run) $(score "$1")"; }
-hand_over() { echo "$(one_run) $(hand_over_need) $(score 5) $(chase_opens)"; }
+hand_over() { echo "$(one_run_then) $(hand_over_need) $(score 5) $(chase_opens)"; }
 chase_news() { echo "$(one_run_then) $(need "$1") $(score "$1")"; }
 result() { echo "$(one_run) $(score 5) $(tie)"; }
 
@@ -445,9 +445,8 @@ for label, values in times.items():
     print("%s|%s" % (label, " ".join(values)))
 PY
 )
-    # A chase press brings the need within 4.0 s; the hand-over's three facts take
-    # longer to say than that, so its limit is only asked for by QUILLABY_NEED_WITHIN.
-    # The times are always reported.
+    # A chase press brings the need within 4.0 s; the hand-over's limit is only asked
+    # for by QUILLABY_NEED_WITHIN. The times are always reported.
     while IFS='|' read -r label values; do
         [ -n "$label" ] || continue
         limit=${QUILLABY_NEED_WITHIN:-}
@@ -555,7 +554,7 @@ else
     sleep 0.2
     xdotool key --clearmodifiers Return
     step="Return, Return 200 ms apart across the hand-over"
-    hear "$(one_run) $(hand_over_need) $(chase_news 1)"
+    hear "$(one_run_then) $(hand_over_need) $(chase_news 1)"
 fi
 
 # The chase, one over played.

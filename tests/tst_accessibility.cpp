@@ -140,10 +140,10 @@ void Accessibility::aMatchIsAnnounced() {
         "frmCMatch: 3 runs. 13 for 1 after 4 overs, 3.25 an over.",
         // The first innings' last over is told with the chase's opening.
         // What the chase needs comes before the first side's score.
-        "frmCMatch2: 3 runs. India made 16; Australia need 17 from 5 overs. 16 for 1 after 5 "
-        "overs, 3.2 an over. Australia's innings. Aggression level 1 of 3.",
+        "frmCMatch2: 3 runs, India made 16, 17 needed in 5 overs. 16 for 1 after 5 overs, 3.2 "
+        "an over. Australia's innings. Aggression level 1 of 3.",
         // The over and what the chase needs first, then the score.
-        "frmCMatch2: 11 runs, 6 needed from 4 overs. 11 for 0 after 1 over, 11 an over.",
+        "frmCMatch2: 11 runs, 6 needed in 4 overs. 11 for 0 after 1 over, 11 an over.",
         // The chase's last over is told with the result.
         "frmCResult: No Ball! 19 for 0 after 1 over, 8.5 an over. Australia defeated India by 10 "
         "wickets. ",
@@ -161,7 +161,7 @@ void Accessibility::theChaseNeedsInTheSingular() {
     game.announcements.clear();
     QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
     QCOMPARE(game.announcements,
-             QStringList{"frmCMatch2: 1 run, 1 needed from 1 over. 10 for 1 after 4 overs, 2.5 an "
+             QStringList{"frmCMatch2: 1 run, 1 needed in 1 over. 10 for 1 after 4 overs, 2.5 an "
                          "over."});
 }
 
@@ -178,10 +178,10 @@ void Accessibility::boardAndRepeatKeys_data() {
     QTest::newRow("R in the first innings") << "frmCMatch" << int(Qt::Key_R) << true
         << "frmCMatch: 2 runs. 10 for 0 after 5 overs, 2 an over.";
     QTest::newRow("S in the chase") << "frmCMatch2" << int(Qt::Key_S) << true
-        << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. India made 10. 8 needed from "
+        << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. India made 10. 8 needed in "
            "4 overs.";
     QTest::newRow("R in the chase") << "frmCMatch2" << int(Qt::Key_R) << false
-        << "frmCMatch2: Out! 8 needed from 4 overs. 3 for 1 after 1 over, 3 an over.";
+        << "frmCMatch2: Out! 8 needed in 4 overs. 3 for 1 after 1 over, 3 an over.";
     QTest::newRow("R before any over") << "new frmCMatch" << int(Qt::Key_R) << false
         << "frmCMatch: India: 0 for 0 after 0 overs, 0 an over.";
 }

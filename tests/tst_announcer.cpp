@@ -228,9 +228,9 @@ void Announcer::aHurriedPressLosesNoNews() {
     QVERIFY(activate(&game.chase()));
     QTRY_VERIFY(!heard().isEmpty());
     QTest::qWait(100);  // anything more would come at once
-    QCOMPARE(heard(), QStringList{"frmCMatch2: 1 run. India made 5; Australia need 6 from 5 overs. "
+    QCOMPARE(heard(), QStringList{"frmCMatch2: 1 run, India made 5, 6 needed in 5 overs. "
                                   "5 for 0 after 5 overs, 1 an over. Australia's innings. "
-                                  "Aggression level 1 of 3. 2 runs, 4 needed from 4 overs. 2 for "
+                                  "Aggression level 1 of 3. 2 runs, 4 needed in 4 overs. 2 for "
                                   "0 after 1 over, 2 an over."});
 }
 
@@ -279,16 +279,15 @@ void Announcer::aQuickPressCarriesTheHandOver() {
     clock += after;
     QVERIFY(playOver(game, game.chase(), 2, kPlainFate));
     QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 2);
-    const QString over = "2 runs, 4 needed from 4 overs. 2 for 0 after 1 over, 2 an over.";
+    const QString over = "2 runs, 4 needed in 4 overs. 2 for 0 after 1 over, 2 an over.";
     QCOMPARE(heard().last(),
-             "frmCMatch2: " +
-                 QString(carried ? "1 run. India made 5; Australia need 6 from 5 overs. " : "") +
+             "frmCMatch2: " + QString(carried ? "1 run, India made 5, 6 needed in 5 overs. " : "") +
                  over);
     // Carried once: the next over is told alone, however soon.
     QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
     QTRY_COMPARE(heard().filter(QStringLiteral("frmCMatch2")).size(), 3);
     QCOMPARE(heard().last(),
-             QStringLiteral("frmCMatch2: 1 run, 3 needed from 3 overs. 3 for 0 after 2 overs, 1.5 "
+             QStringLiteral("frmCMatch2: 1 run, 3 needed in 3 overs. 3 for 0 after 2 overs, 1.5 "
                             "an over."));
     runtime::setAnnouncementClock({});
 }
@@ -304,7 +303,7 @@ void Announcer::bothEndingsTellTheLastOver() {
     QVERIFY(playOver(game, chase, 2, kPlainFate));
     chase.lblM->setText(QStringLiteral("4"));
     chase.lblW1->setText(QStringLiteral("9"));
-    QTRY_VERIFY(!heard().filter(QStringLiteral("14 needed from 4 overs")).isEmpty());
+    QTRY_VERIFY(!heard().filter(QStringLiteral("14 needed in 4 overs")).isEmpty());
     heard().clear();
     QVERIFY(playOver(game, chase, 1, rules::kOutFate));
     QCOMPARE(game.prompts,

@@ -299,7 +299,9 @@ void Translations::eachLanguage() {
 // 1 run (a total of 1), and of a chase's over that is out and leaves 1 run needed. The
 // total, the wickets and the runs needed do not choose an entry's plural form (the overs
 // do), so these last two show that each language says them in words right for 1 as
-// for many. The sides are typed Latin names, which take no case ending of the language's.
+// for many. Last, the first words of a chase's opening after five overs of 1 run: the
+// last over, what the first side made and what the chase needs, in one sentence. The
+// sides are typed Latin names, which take no case ending of the language's.
 struct KnownSentences {
     const char* language;
     const char* byOneRun;
@@ -311,6 +313,7 @@ struct KnownSentences {
     const char* wicketOver;
     const char* oneRunOver;
     const char* oneNeeded;
+    const char* handOver;
 };
 
 // clang-format off
@@ -324,7 +327,8 @@ const KnownSentences kKnownSentences[] = {
      "3 runs. 3 for 0 after 1 over, 3 an over.",
      "Out! 5 for 1 after 2 overs, 2.5 an over.",
      "1 run. 1 for 0 after 1 over, 1 an over.",
-     "Out! 1 needed from 3 overs. 5 for 1 after 2 overs, 2.5 an over."},
+     "Out! 1 needed in 3 overs. 5 for 1 after 2 overs, 2.5 an over.",
+     "1 run, Rovers made 5, 6 needed in 5 overs."},
     {"hi",
      "Rovers ने Kestrels को 1\u00a0रन से हराया। ",
      "Rovers ने Kestrels को 3\u00a0रन से हराया। ",
@@ -334,7 +338,8 @@ const KnownSentences kKnownSentences[] = {
      "3 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 3 रन, रन रेट 3।",
      "आउट! 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।",
      "1 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 1 रन, रन रेट 1।",
-     "आउट! 3 ओवर में 1 रन चाहिए। 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।"},
+     "आउट! 3 ओवर में 1 रन चाहिए। 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।",
+     "1 रन, Rovers ने 5 रन बनाए, 5 ओवर में 6 रन चाहिए।"},
     {"bn",
      "Rovers দল Kestrels দলকে 1\u00a0রানে হারিয়েছে। ",
      "Rovers দল Kestrels দলকে 3\u00a0রানে হারিয়েছে। ",
@@ -344,7 +349,8 @@ const KnownSentences kKnownSentences[] = {
      "3 রান। 1 ওভার শেষে বিনা উইকেটে 3 রান, রানরেট 3।",
      "আউট! 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।",
      "1 রান। 1 ওভার শেষে বিনা উইকেটে 1 রান, রানরেট 1।",
-     "আউট! 3 ওভারে দরকার 1 রান। 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।"},
+     "আউট! 3 ওভারে দরকার 1 রান। 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।",
+     "1 রান, Rovers দল করেছে 5 রান, 5 ওভারে দরকার 6 রান।"},
     {"ur",
      "Rovers نے Kestrels کو 1\u00a0رن سے شکست دے دی۔ ",
      "Rovers نے Kestrels کو 3\u00a0رنز سے شکست دے دی۔ ",
@@ -354,7 +360,8 @@ const KnownSentences kKnownSentences[] = {
      "3 رنز۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 3، رن ریٹ 3۔",
      "آؤٹ! 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔",
      "1 رن۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 1، رن ریٹ 1۔",
-     "آؤٹ! درکار رنز: 1، باقی اوورز: 3۔ 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔"},
+     "آؤٹ! درکار رنز: 1، باقی اوورز: 3۔ 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔",
+     "1 رن، Rovers نے 5 رنز بنائے، 5 اوورز میں 6 رنز درکار۔"},
     {"ta",
      "Rovers அணி 1\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
      "Rovers அணி 3\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
@@ -364,7 +371,8 @@ const KnownSentences kKnownSentences[] = {
      "3 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 3 ரன், ஓவருக்கு 3 ரன்.",
      "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்.",
      "1 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 1 ரன், ஓவருக்கு 1 ரன்.",
-     "அவுட்! வெற்றிக்கு 3 ஓவர்களில் 1 ரன் தேவை. 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்."},
+     "அவுட்! வெற்றிக்கு 3 ஓவர்களில் 1 ரன் தேவை. 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்.",
+     "1 ரன், Rovers அணி 5 ரன் எடுத்தது, வெற்றிக்கு 5 ஓவர்களில் 6 ரன் தேவை."},
     {"te",
      "Rovers జట్టు 1\u00a0పరుగు తేడాతో Kestrels జట్టుపై గెలిచింది. ",
      "Rovers జట్టు 3\u00a0పరుగుల తేడాతో Kestrels జట్టుపై గెలిచింది. ",
@@ -374,7 +382,8 @@ const KnownSentences kKnownSentences[] = {
      "3 పరుగులు. 1 ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా 3, రన్ రేట్ 3.",
      "ఔట్! 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5.",
      "1 పరుగు. 1 ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా 1, రన్ రేట్ 1.",
-     "ఔట్! కావాల్సిన పరుగులు 1, మిగిలిన ఓవర్లు 3. 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5."},
+     "ఔట్! కావాల్సిన పరుగులు 1, మిగిలిన ఓవర్లు 3. 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5.",
+     "1 పరుగు, Rovers జట్టు 5 పరుగులు చేసింది, 5 ఓవర్లలో 6 పరుగులు కావాలి."},
     {"mr",
      "Rovers संघाने Kestrels संघावर 1\u00a0धावेने विजय मिळवला. ",
      "Rovers संघाने Kestrels संघावर 3\u00a0धावांनी विजय मिळवला. ",
@@ -384,7 +393,8 @@ const KnownSentences kKnownSentences[] = {
      "3 धावा. 1 षटकानंतर बिनबाद 3, धावगती 3.",
      "बाद! 2 षटकांनंतर 1 बाद 5, धावगती 2.5.",
      "1 धाव. 1 षटकानंतर बिनबाद 1, धावगती 1.",
-     "बाद! हव्या असलेल्या धावा: 1, उरलेली षटके: 3. 2 षटकांनंतर 1 बाद 5, धावगती 2.5."},
+     "बाद! हव्या असलेल्या धावा: 1, उरलेली षटके: 3. 2 षटकांनंतर 1 बाद 5, धावगती 2.5.",
+     "1 धाव, Rovers संघाने 5 धावा केल्या, 5 षटकांत 6 धावांची गरज."},
     {"gu",
      "Rovers ટીમે Kestrels ટીમને 1\u00a0રનથી હરાવ્યું. ",
      "Rovers ટીમે Kestrels ટીમને 3\u00a0રનથી હરાવ્યું. ",
@@ -394,7 +404,8 @@ const KnownSentences kKnownSentences[] = {
      "3 રન. 1 ઓવર પછી સ્કોર: વિના વિકેટે 3 રન, રન રેટ 3.",
      "આઉટ! 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5.",
      "1 રન. 1 ઓવર પછી સ્કોર: વિના વિકેટે 1 રન, રન રેટ 1.",
-     "આઉટ! 3 ઓવરમાં 1 રનની જરૂર. 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5."},
+     "આઉટ! 3 ઓવરમાં 1 રનની જરૂર. 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5.",
+     "1 રન, Rovers ટીમે 5 રન બનાવ્યા, 5 ઓવરમાં 6 રનની જરૂર."},
     {"kn",
      "Rovers ತಂಡ 1\u00a0ರನ್ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
      "Rovers ತಂಡ 3\u00a0ರನ್‌ಗಳ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
@@ -404,7 +415,8 @@ const KnownSentences kKnownSentences[] = {
      "3 ರನ್. 1 ಓವರ್ ಬಳಿಕ ವಿಕೆಟ್ ನಷ್ಟವಿಲ್ಲದೆ 3 ರನ್, ರನ್ ರೇಟ್ 3.",
      "ಔಟ್! 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5.",
      "1 ರನ್. 1 ಓವರ್ ಬಳಿಕ ವಿಕೆಟ್ ನಷ್ಟವಿಲ್ಲದೆ 1 ರನ್, ರನ್ ರೇಟ್ 1.",
-     "ಔಟ್! 3 ಓವರ್‌ಗಳಲ್ಲಿ 1 ರನ್ ಬೇಕು. 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5."},
+     "ಔಟ್! 3 ಓವರ್‌ಗಳಲ್ಲಿ 1 ರನ್ ಬೇಕು. 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5.",
+     "1 ರನ್, Rovers ತಂಡ 5 ರನ್ ಗಳಿಸಿತು, 5 ಓವರ್\u200cಗಳಲ್ಲಿ 6 ರನ್ ಬೇಕು."},
     {"ml",
      "Rovers ടീം 1\u00a0റണ്ണിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
      "Rovers ടീം 3\u00a0റൺസിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
@@ -414,7 +426,8 @@ const KnownSentences kKnownSentences[] = {
      "3 റൺസ്. 1 ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ 3, റൺറേറ്റ് 3.",
      "ഔട്ട്! 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5.",
      "1 റൺ. 1 ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ 1, റൺറേറ്റ് 1.",
-     "ഔട്ട്! വേണ്ട റൺസ്: 1, ശേഷിക്കുന്ന ഓവർ: 3. 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5."},
+     "ഔട്ട്! വേണ്ട റൺസ്: 1, ശേഷിക്കുന്ന ഓവർ: 3. 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5.",
+     "1 റൺ, Rovers ടീം 5 റൺസ് നേടി, 5 ഓവറിൽ 6 റൺസ് വേണം."},
     {"pa",
      "Rovers ਨੇ Kestrels ਨੂੰ 1\u00a0ਦੌੜ ਨਾਲ ਹਰਾਇਆ। ",
      "Rovers ਨੇ Kestrels ਨੂੰ 3\u00a0ਦੌੜਾਂ ਨਾਲ ਹਰਾਇਆ। ",
@@ -424,7 +437,8 @@ const KnownSentences kKnownSentences[] = {
      "3 ਦੌੜਾਂ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 3, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ 3।",
      "ਆਊਟ! 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।",
      "1 ਦੌੜ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 1, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ 1।",
-     "ਆਊਟ! ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: 1, ਬਾਕੀ ਓਵਰ: 3। 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।"},
+     "ਆਊਟ! ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: 1, ਬਾਕੀ ਓਵਰ: 3। 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।",
+     "1 ਦੌੜ, Rovers ਨੇ 5 ਦੌੜਾਂ ਬਣਾਈਆਂ, 5 ਓਵਰਾਂ ਵਿੱਚ 6 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।"},
     {"af",
      "Rovers het Kestrels met 1\u00a0lopie geklop. ",
      "Rovers het Kestrels met 3\u00a0lopies geklop. ",
@@ -434,7 +448,8 @@ const KnownSentences kKnownSentences[] = {
      "3 lopies. 3 sonder verlies ná 1 boulbeurt, 3 per boulbeurt.",
      "Uit! 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt.",
      "1 lopie. 1 sonder verlies ná 1 boulbeurt, 1 per boulbeurt.",
-     "Uit! 1 nodig uit 3 boulbeurte. 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt."},
+     "Uit! 1 nodig uit 3 boulbeurte. 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt.",
+     "1 lopie, Rovers het 5 aangeteken, 6 nodig uit 5 boulbeurte."},
     {"sw",
      "Rovers imeishinda Kestrels kwa mkimbio\u00a01. ",
      "Rovers imeishinda Kestrels kwa mikimbio\u00a03. ",
@@ -444,7 +459,8 @@ const KnownSentences kKnownSentences[] = {
      "Mikimbio 3. Jumla 3 bila kupoteza wiketi baada ya ova 1, 3 kwa ova.",
      "Ametolewa! Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova.",
      "Mkimbio 1. Jumla 1 bila kupoteza wiketi baada ya ova 1, 1 kwa ova.",
-     "Ametolewa! Mikimbio inayohitajika: 1; ova zilizobaki: 3. Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova."},
+     "Ametolewa! Mikimbio inayohitajika: 1; ova zilizobaki: 3. Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova.",
+     "Mkimbio 1, Rovers imepata mikimbio 5, mikimbio 6 inahitajika katika ova 5."},
 
 };
 // clang-format on
@@ -458,7 +474,8 @@ enum class Said {
     FirstOver,
     WicketOver,
     OneRunOver,
-    OneNeeded
+    OneNeeded,
+    HandOver
 };
 
 void Translations::knownSentences_data() {
@@ -479,6 +496,7 @@ void Translations::knownSentences_data() {
         row("an over with a wicket", Said::WicketOver, known.wicketOver);
         row("a total of 1", Said::OneRunOver, known.oneRunOver);
         row("1 run needed", Said::OneNeeded, known.oneNeeded);
+        row("the hand-over", Said::HandOver, known.handOver);
     }
 }
 
@@ -539,6 +557,24 @@ void Translations::knownSentences() {
             QVERIFY(playOver(game, game.chase(), 3, kPlainFate));
             QVERIFY(playOver(game, game.chase(), 2, rules::kOutFate));
             sentence = game.announcements.last().section(QStringLiteral("frmCMatch2: "), 1);
+            break;
+        }
+        case Said::HandOver: {
+            // Five overs of 1 each: the chase opens with the last over, what the first
+            // side made and what the chase needs, in one sentence; the rest follows.
+            Game game;
+            game.setup().cbot1->setEditText(first);
+            game.setup().Cbot2->setEditText(second);
+            game.setup().cboO->setCurrentText(QStringLiteral("5"));
+            QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+            for (int over = 0; over < 5; ++over) {
+                QVERIFY(playOver(game, game.firstInnings(), 1, kPlainFate));
+            }
+            QVERIFY(activate(&game.chase()));
+            QTRY_VERIFY(game.announcements.last().startsWith(QLatin1String("frmCMatch2: ")));
+            sentence = game.announcements.last()
+                           .section(QStringLiteral("frmCMatch2: "), 1)
+                           .left(expected.size());
             break;
         }
     }

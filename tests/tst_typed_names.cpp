@@ -439,7 +439,7 @@ void TypedNames::namesThroughAMatch() {
         rules::ResultKind::FirstSideWins, firstInSentence, secondInSentence, 5);
     if (language == QLatin1String("en")) {
         QCOMPARE(sentence, firstInSentence + " defeated " + secondInSentence + " by 5 runs. ");
-        const QString opening = first + QStringLiteral(" made 10; ");
+        const QString opening = first + QStringLiteral(" made 10, ");
         QVERIFY2(std::any_of(game.announcements.cbegin(), game.announcements.cend(),
                              [&](const QString& told) {
                                  return told.startsWith(QLatin1String("frmCMatch2: ")) &&

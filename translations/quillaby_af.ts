@@ -270,7 +270,7 @@ A limited-overs cricket match, one over per press.
         <translation>Teiken</translation>
     </message>
     <message numerus="yes">
-        <source>%1 needed from %n over(s).</source>
+        <source>%1 needed in %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>%1 nodig uit %n boulbeurt.</numerusform>
@@ -313,14 +313,6 @@ A limited-overs cricket match, one over per press.
             <numerusform>%1 het %2 met %n&#xa0;lopies geklop. </numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 made %2; %3 need %4 from %n over(s).</source>
-        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation>
-            <numerusform>%1 het %2 aangeteken; %3 benodig %4 uit %n boulbeurt.</numerusform>
-            <numerusform>%1 het %2 aangeteken; %3 benodig %4 uit %n boulbeurte.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
@@ -334,10 +326,18 @@ A limited-overs cricket match, one over per press.
     <message numerus="yes">
         <source>%n run(s),</source>
         <comment>before the need</comment>
-        <extracomment>Said after a chase over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed from 4 overs.&quot;); %n is the runs. End with the comma that leads into it.</extracomment>
+        <extracomment>Said after an over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed in 4 overs.&quot;), or as the chase opens, before what the side batting first made; %n is the runs. End with the comma that leads into it.</extracomment>
         <translation>
             <numerusform>%n lopie,</numerusform>
             <numerusform>%n lopies,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2, %3 needed in %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over (&quot;1 run, India made 5, 6 needed in 5 overs.&quot;): %1 is the side batting first, %2 its total, %3 the runs the chase needs to pass that total, %n the overs of the chase. Kept to one sentence, so that a listener hears the need as soon as it can be said.</extracomment>
+        <translation>
+            <numerusform>%1 het %2 aangeteken, %3 nodig uit %n boulbeurt.</numerusform>
+            <numerusform>%1 het %2 aangeteken, %3 nodig uit %n boulbeurte.</numerusform>
         </translation>
     </message>
 </context>

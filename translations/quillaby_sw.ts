@@ -272,7 +272,7 @@ jinsi ya kucheza.
         <translation>Lengo</translation>
     </message>
     <message numerus="yes">
-        <source>%1 needed from %n over(s).</source>
+        <source>%1 needed in %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>Mikimbio inayohitajika: %1; ova zilizobaki: %n.</numerusform>
@@ -315,14 +315,6 @@ jinsi ya kucheza.
             <numerusform>%1 imeishinda %2 kwa mikimbio&#xa0;%n. </numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 made %2; %3 need %4 from %n over(s).</source>
-        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation>
-            <numerusform>%1 imepata mikimbio %2; %3 inahitaji mikimbio %4 katika ova %n.</numerusform>
-            <numerusform>%1 imepata mikimbio %2; %3 inahitaji mikimbio %4 katika ova %n.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
@@ -336,10 +328,18 @@ jinsi ya kucheza.
     <message numerus="yes">
         <source>%n run(s),</source>
         <comment>before the need</comment>
-        <extracomment>Said after a chase over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed from 4 overs.&quot;); %n is the runs. End with the comma that leads into it.</extracomment>
+        <extracomment>Said after an over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed in 4 overs.&quot;), or as the chase opens, before what the side batting first made; %n is the runs. End with the comma that leads into it.</extracomment>
         <translation>
             <numerusform>Mkimbio %n,</numerusform>
             <numerusform>Mikimbio %n,</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2, %3 needed in %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over (&quot;1 run, India made 5, 6 needed in 5 overs.&quot;): %1 is the side batting first, %2 its total, %3 the runs the chase needs to pass that total, %n the overs of the chase. Kept to one sentence, so that a listener hears the need as soon as it can be said.</extracomment>
+        <translation>
+            <numerusform>%1 imepata mikimbio %2, mikimbio %3 inahitajika katika ova %n.</numerusform>
+            <numerusform>%1 imepata mikimbio %2, mikimbio %3 inahitajika katika ova %n.</numerusform>
         </translation>
     </message>
 </context>

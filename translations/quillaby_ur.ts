@@ -269,7 +269,7 @@ A limited-overs cricket match, one over per press.
         <translation>ہدف</translation>
     </message>
     <message numerus="yes">
-        <source>%1 needed from %n over(s).</source>
+        <source>%1 needed in %n over(s).</source>
         <extracomment>Said after each over of the chase, right after what the over brought, and on the S key: %1 is the runs still needed to pass the target, %n the overs left.</extracomment>
         <translation>
             <numerusform>درکار رنز: %1، باقی اوور: %n۔</numerusform>
@@ -312,14 +312,6 @@ A limited-overs cricket match, one over per press.
             <numerusform>%1 نے %2 کو %n&#xa0;رنز سے شکست دے دی۔ </numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 made %2; %3 need %4 from %n over(s).</source>
-        <extracomment>Said as the chase opens, right after the first innings&apos; last over: %1 is the side batting first, %2 its total, %3 the chasing side, %4 the runs it needs to pass that total, %n the overs of the chase.</extracomment>
-        <translation>
-            <numerusform>%1 نے %2 رنز بنائے؛ %3 کو %n اوور میں %4 رنز درکار۔</numerusform>
-            <numerusform>%1 نے %2 رنز بنائے؛ %3 کو %n اوورز میں %4 رنز درکار۔</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1&apos;s innings. Aggression level %2 of %3.</source>
         <extracomment>Said as the chase opens, after the first innings&apos; final score: %1 is the chasing side, %2 the aggression level the chase starts at, %3 the highest level (3).</extracomment>
@@ -333,10 +325,18 @@ A limited-overs cricket match, one over per press.
     <message numerus="yes">
         <source>%n run(s),</source>
         <comment>before the need</comment>
-        <extracomment>Said after a chase over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed from 4 overs.&quot;); %n is the runs. End with the comma that leads into it.</extracomment>
+        <extracomment>Said after an over that brought runs and no event, straight before what the chase still needs (&quot;1 run, 5 needed in 4 overs.&quot;), or as the chase opens, before what the side batting first made; %n is the runs. End with the comma that leads into it.</extracomment>
         <translation>
             <numerusform>%n رن،</numerusform>
             <numerusform>%n رنز،</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 made %2, %3 needed in %n over(s).</source>
+        <extracomment>Said as the chase opens, right after the first innings&apos; last over (&quot;1 run, India made 5, 6 needed in 5 overs.&quot;): %1 is the side batting first, %2 its total, %3 the runs the chase needs to pass that total, %n the overs of the chase. Kept to one sentence, so that a listener hears the need as soon as it can be said.</extracomment>
+        <translation>
+            <numerusform>%1 نے %2 رنز بنائے، %n اوور میں %3 رنز درکار۔</numerusform>
+            <numerusform>%1 نے %2 رنز بنائے، %n اوورز میں %3 رنز درکار۔</numerusform>
         </translation>
     </message>
 </context>
