@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "aggression_bar.h"
@@ -24,6 +25,10 @@
 namespace screens {
 
 namespace {
+
+// How long after a first-innings press the chase is built: long enough for the over to
+// be painted and its news told first.
+constexpr int kChaseBuiltAfterMs = 100;
 
 QLabel* addHeading(QWidget* window, const char* name, const QString& text, const QRect& box) {
     QLabel* heading = addLabel(window, name, text, box);
@@ -278,6 +283,10 @@ void frmCMatch::cmdPrint_Click() {
         if (heard()) {
             tell([figures = shown()] { return overNews(figures); });
         }
+        // The chase is built while this innings is played, once the over is shown and
+        // told, so that the hand-over has only to fill it in: nor has a screen reader
+        // then a whole new window's controls to hear of before the hand-over's news.
+        QTimer::singleShot(kChaseBuiltAfterMs, this, [this] { screens_.chase.prepare(); });
         return;
     }
     // The last over is told with the chase's opening: the window changes at once, and a

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QPointer>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace screens {
@@ -23,6 +25,7 @@ public:
 
     // Screens still standing at the end of the run go without their close steps.
     ~ScreenSlot() {
+        delete spare_;
         delete screen_;
         for (const QPointer<Screen>& closed : closing_) {
             delete closed.data();
@@ -32,13 +35,29 @@ public:
     // The screen, built (and left hidden) if it does not exist yet.
     Screen& use() {
         if (!screen_) {
-            screen_ = build_();
+            screen_ = spare_ ? std::exchange(spare_, nullptr) : build_();
             screen_->setClosedNotice([this] { forget(); });
             screen_->Form_Load();
             // Laid out for what the creation step put in it, a typed name among them.
             screen_->layOut();
         }
         return *screen_;
+    }
+
+    // Builds the screen ahead of its first use, hidden and not yet loaded, so that its
+    // first use costs only its creation step and its layout. The screen does not exist
+    // until then (it has no sides, no figures). A screen already built is left alone.
+    //
+    // A screen reader hears nothing of it as it is built: one that asked about its
+    // controls then would keep them as hidden ones, and find none of them once the
+    // screen is shown. It learns of them when they show.
+    void prepare() {
+        if (!screen_ && !spare_) {
+            const QAccessible::UpdateHandler told =
+                QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+            spare_ = build_();
+            QAccessible::installUpdateHandler(told);
+        }
     }
 
     // Modeless: the caller goes on at once and every shown screen stays usable.
@@ -79,6 +98,7 @@ private:
 
     Factory build_;
     Screen* screen_ = nullptr;
+    Screen* spare_ = nullptr;  // built by prepare, waiting for its first use
     std::vector<QPointer<Screen>> closing_;
 };
 

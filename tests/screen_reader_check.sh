@@ -11,9 +11,9 @@
 # asks for, and speech-dispatcher's stop cuts it, so a key that interrupts the news
 # really loses it; only what was spoken to its end counts as heard. The time from a key
 # press (Orca's own record of it) to the end of the words that say what the chase needs
-# is measured for the hand-over and each chase press and reported. A chase press must
-# be heard within 4.0 s (QUILLABY_CHASE_WITHIN sets another limit); the hand-over
-# within QUILLABY_NEED_WITHIN seconds, where that is set.
+# is measured for the hand-over and each chase press and reported. Both must be heard
+# within 4.0 s (QUILLABY_CHASE_WITHIN and QUILLABY_NEED_WITHIN set other limits for a
+# chase press and the hand-over).
 #
 # Usage: desktop_session.sh screen_reader_check.sh GAME_PROBE [LANGUAGE [WORD...]]
 # LANGUAGE (default en) is the game's language and Orca's voice; a run in another
@@ -445,13 +445,12 @@ for label, values in times.items():
     print("%s|%s" % (label, " ".join(values)))
 PY
 )
-    # A chase press brings the need within 4.0 s; the hand-over's limit is only asked
-    # for by QUILLABY_NEED_WITHIN. The times are always reported.
+    # A chase press and the hand-over each bring the need within 4.0 s. The times are
+    # always reported.
     while IFS='|' read -r label values; do
         [ -n "$label" ] || continue
-        limit=${QUILLABY_NEED_WITHIN:-}
+        limit=${QUILLABY_NEED_WITHIN:-4.0}
         [ "$label" != "chase press" ] || limit=${QUILLABY_CHASE_WITHIN:-4.0}
-        [ -n "$limit" ] || continue
         for value in $values; do
             if awk -v v="${value%\*}" -v limit="$limit" 'BEGIN { exit !(v > limit) }'; then
                 miss "the need was heard ${value%\*} s after the $label, later than $limit s"

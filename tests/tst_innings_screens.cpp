@@ -3,6 +3,7 @@
 
 // The two innings screens through their real widgets, and a first innings played at
 // the keyboard up to the hand-over to the chase.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +38,16 @@ void playFirstInnings(Game& game, int overs, int runs) {
 }
 
 // The figures a player reads on an innings screen, left to right.
+// The chase built ahead while the first innings is played: hidden, with no sides yet.
+QWidget* chaseBuiltAhead() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmCMatch2") && !window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 QStringList figures(const screens::InningsScreen& innings) {
     return {innings.txtMain->text(), innings.lblS->text(), innings.lblM->text(),
             innings.lblA->text(), innings.lblW1->text()};
@@ -58,6 +69,7 @@ private slots:
     void fateNumberIsNeverShown();
     void figuresReadBack_data();
     void figuresReadBack();
+    void firstInningsToTheHandOver_data();
     void firstInningsToTheHandOver();
     void firstInningsHasNoWicketLimit();
     void loweredOversChoiceEndsTheInnings();
@@ -279,13 +291,27 @@ void InningsScreens::figuresReadBack() {
     QCOMPARE(screens::readFigure(total), value);
 }
 
+// Played at once, the hand-over builds the chase; played at a player's pace, the chase
+// was built while the first innings went on, and the hand-over fills it in.
+void InningsScreens::firstInningsToTheHandOver_data() {
+    QTest::addColumn<bool>("unhurried");
+    QTest::newRow("at once") << false;
+    QTest::newRow("at a player's pace") << true;
+}
+
 void InningsScreens::firstInningsToTheHandOver() {
+    QFETCH(bool, unhurried);
     Game game;
     setOvers(game, "5");
     screens::frmCMatch& innings = startMatch(game);
     const int runs[] = {1, 3, 2, 1};
+    QWidget* builtAhead = nullptr;
     for (int r : runs) {
         QVERIFY(playOver(game, innings, r, kPlainFate));
+        if (unhurried && !builtAhead) {
+            QTRY_VERIFY((builtAhead = chaseBuiltAhead()));
+            QVERIFY(!game.screens.chase.exists());
+        }
     }
     QCOMPARE(figures(innings), QStringList({"1", "7", "4", "1.75", "0"}));
     // A wide on the fifth over takes it back: the innings goes on.
@@ -300,6 +326,9 @@ void InningsScreens::firstInningsToTheHandOver() {
     QVERIFY(game.screens.firstInnings.exists());
     screens::frmCMatch2& chase = game.chase();
     QVERIFY(chase.isVisible());
+    if (unhurried) {
+        QCOMPARE(&chase, builtAhead);
+    }
     QVERIFY(game.setup().isVisible());
     QVERIFY(game.prompts.isEmpty());  // the switch of screens is the only sign
     QCOMPARE(shownCaption(&chase), QStringLiteral("Quillaby - Australia's Innings"));
