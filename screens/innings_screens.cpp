@@ -286,7 +286,10 @@ void frmCMatch::cmdPrint_Click() {
         // The chase is built while this innings is played, once the over is shown and
         // told, so that the hand-over has only to fill it in: nor has a screen reader
         // then a whole new window's controls to hear of before the hand-over's news.
-        QTimer::singleShot(kChaseBuiltAfterMs, this, [this] { screens_.chase.prepare(); });
+        if (!chaseOnItsWay_) {
+            chaseOnItsWay_ = true;
+            QTimer::singleShot(kChaseBuiltAfterMs, this, [this] { screens_.chase.prepare(); });
+        }
         return;
     }
     // The last over is told with the chase's opening: the window changes at once, and a

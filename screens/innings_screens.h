@@ -115,6 +115,8 @@ public:
 
 private:
     void cmdPrint_Click() override;
+
+    bool chaseOnItsWay_ = false;  // the chase is built, or soon will be
 };
 
 // The chase, with the side batting first and the target at the top right. It ends on
