@@ -456,13 +456,12 @@ Fit labelFit(const QLabel* label, int indent, const QStringList& texts, const QF
     // direction turns it; a right-to-left one's reaches past both ends, one of them kept
     // inside the edge it is drawn from. Measured in logical pixels, so that a text keeps
     // the same size at every pixel ratio.
-    const QFontMetricsF metrics(font);
     double reach = 0;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Line line = lineOf(font, texts[i], 1);
         const double past = texts[i].isRightToLeft() ? line.overLeft + line.overRight
                                                      : std::max(line.overLeft, line.overRight);
-        reach = std::max(reach, metrics.horizontalAdvance(oneLine(texts[i])) + past);
+        reach = std::max(reach, measured::advance(font, oneLine(texts[i])) + past);
     }
     fit.reach = static_cast<int>(std::ceil(reach)) + margins.left() + margin + sideIndent;
     // A text with another right after it in its row keeps a space clear of it.
