@@ -243,7 +243,7 @@ Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from =
     measured.insert(key, line);
     // Qt's advances of the glyphs just boxed may differ from what it said before; so too
     // those of the font at its own size where the line was drawn scaled from it.
-    measured::forgetAt(ratio == 1 ? font : scaledFont(font, ratio));
+    measured::boxedAt(ratio == 1 ? font : scaledFont(font, ratio), oneLine(text));
     if (ratio != 1 && from == InkFrom::Drawing) {
         measured::forgetAt(font);
     }
@@ -280,7 +280,7 @@ QRectF wrappedInk(const QFont& font, const QString& text, double width) {
         }
     }
     measured.insert(key, ink);
-    measured::forgetAt(font);
+    measured::boxedAt(font, text);
     return ink;
 }
 

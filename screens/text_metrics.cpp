@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
+#include <iterator>
 
 namespace screens::measured {
 
@@ -48,7 +50,53 @@ private:
     QHash<double, QHash<QString, Value>> values_;
 };
 
-Remembered<double> advances;
+// A text's advance, and whether its glyphs had been boxed at that size when it was
+// measured: Qt's answer for boxed glyphs stays as it is, whatever is boxed after them.
+struct Advance {
+    double value;
+    bool settled;
+};
+
+class Advances {
+public:
+    void clear() {
+        values_.clear();
+        boxed_.clear();
+    }
+    void clear(double size) {
+        values_.remove(size);
+        boxed_.remove(size);
+    }
+
+    // The glyphs of `key`'s text were just boxed at `size`: every advance measured there
+    // before they were may be answered otherwise now, but not one measured after.
+    void boxed(double size, const QString& key) {
+        QHash<QString, Advance>& ofSize = values_[size];
+        for (auto it = ofSize.begin(); it != ofSize.end();) {
+            it = it->settled ? std::next(it) : ofSize.erase(it);
+        }
+        boxed_[size].insert(key);
+    }
+
+    double get(const QFont& font, const QString& text) {
+        const double size = sizeOf(font);
+        QHash<QString, Advance>& ofSize = values_[size];
+        const QString key = keyOf(font, text);
+        const auto known = ofSize.constFind(key);
+        if (known != ofSize.constEnd()) {
+            return known->value;
+        }
+        const double value = QFontMetricsF(font).horizontalAdvance(text);
+        ofSize.insert(key, {value, boxed_.value(size).contains(key)});
+        return value;
+    }
+
+private:
+    QHash<double, QHash<QString, Advance>> values_;
+    QHash<double, QSet<QString>> boxed_;
+};
+
+Advances advances;
 Remembered<QChar> digits;
 Remembered<int> heights;
 
@@ -67,8 +115,15 @@ void forgetAt(const QFont& drawn) {
     heights.clear(size);
 }
 
+void boxedAt(const QFont& drawn, const QString& text) {
+    const double size = sizeOf(drawn);
+    advances.boxed(size, keyOf(drawn, text));
+    digits.clear(size);
+    heights.clear(size);
+}
+
 double advance(const QFont& font, const QString& text) {
-    return advances.get(font, text, [&] { return QFontMetricsF(font).horizontalAdvance(text); });
+    return advances.get(font, text);
 }
 
 QChar widestDigit(const QFont& font) {
@@ -90,7 +145,7 @@ int boundingHeight(const QFont& font, const QString& text) {
         font, text, [&] { return QFontMetrics(font).boundingRect(text).height(); }, &asked);
     if (asked) {
         // Asking for a text's box may change the advances Qt gives its glyphs.
-        advances.clear(sizeOf(font));
+        advances.boxed(sizeOf(font), keyOf(font, text));
         digits.clear(sizeOf(font));
     }
     return height;

@@ -21,9 +21,15 @@ namespace screens::measured {
 void forget();
 
 // Forgets the answers for fonts of the size of `drawn`: the measuring calls it whenever
-// it has asked Qt for the ink of glyphs drawn in it, after which Qt may answer otherwise
-// for every font of that size.
+// it has drawn glyphs in it, after which Qt may answer otherwise for every font of that
+// size.
 void forgetAt(const QFont& drawn);
+
+// Tells the measure that the glyphs of `text` were just boxed in `drawn` (the measuring
+// asked Qt for their ink): Qt may then answer otherwise for every font of that size, so
+// the answers for it are forgotten, all but the advances of texts whose own glyphs had
+// been boxed there before they were measured, which stay as they are.
+void boxedAt(const QFont& drawn, const QString& text);
 
 // QFontMetricsF(font).horizontalAdvance(text).
 double advance(const QFont& font, const QString& text);
