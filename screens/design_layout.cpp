@@ -213,14 +213,12 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
     bool stopped = false;  // a text is cut, and the layout measures only until then
     for (std::size_t i = 0; i < count; ++i) {
         QWidget* widget = controls_[i].item->widget();
-        if (!showsText(widget)) {
+        if (!showsText(widget) || stopped) {
+            // Nothing to measure; or the factor is already known not to fit, and nothing
+            // after the cut matters.
             continue;
         }
-        if (stopped) {
-            // The factor is already known not to fit: nothing after the cut matters.
-            continue;
-        }
-        if (measure != Measure::Every && beyondHelp(i)) {
+        if (measure == Measure::UntilCut && beyondHelp(i)) {
             // Not measured, but its fonts are built where measuring would build them, so
             // that the fonts built after them at their sizes draw in the same faces.
             measure::buildFaces(widget, textsOf(controls_[i], typed), layout.fonts[i]);

@@ -101,12 +101,11 @@ private:
 
     // Every text the control may show; without `typed`, only those the game gives it.
     QStringList textsOf(const Control& control, bool typed) const;
-    // How much of the window a layout measures: every control; those a factor can help
-    // (the others keep their design's size); or those only until the first of them that
-    // cuts a text, which is enough to tell whether a factor fits (nothing after that cut
-    // is measured or built). The fonts of the controls a factor cannot help are built
-    // all the same where they are passed over.
-    enum class Measure { Every, Helped, UntilCut };
+    // How much of the window a layout measures: every control; or those a factor can
+    // help only until the first of them that cuts a text, which is enough to tell whether
+    // a factor fits (nothing after that cut is measured or built). The fonts of the
+    // controls a factor cannot help are built all the same where they are passed over.
+    enum class Measure { Every, UntilCut };
     Layout layoutAt(double scale, bool typed, Measure measure = Measure::Every) const;
     bool fits(const Layout& layout) const;
     bool beyondHelp(std::size_t index) const;

@@ -30,6 +30,15 @@ public:
     void clear() { values_.clear(); }
     void clear(double size) { values_.remove(size); }
 
+    // Forgets the answers at `size` but those `kept` says to keep.
+    template <class Keep>
+    void keepOnly(double size, Keep kept) {
+        QHash<QString, Value>& ofSize = values_[size];
+        for (auto it = ofSize.begin(); it != ofSize.end();) {
+            it = kept(*it) ? std::next(it) : ofSize.erase(it);
+        }
+    }
+
     template <class Measure>
     Value get(const QFont& font, const QString& text, Measure measure, bool* asked = nullptr) {
         QHash<QString, Value>& ofSize = values_[sizeOf(font)];
@@ -57,53 +66,25 @@ struct Advance {
     bool settled;
 };
 
-class Advances {
-public:
-    void clear() {
-        values_.clear();
-        boxed_.clear();
-    }
-    void clear(double size) {
-        values_.remove(size);
-        boxed_.remove(size);
-    }
-
-    // The glyphs of `key`'s text were just boxed at `size`: every advance measured there
-    // before they were may be answered otherwise now, but not one measured after.
-    void boxed(double size, const QString& key) {
-        QHash<QString, Advance>& ofSize = values_[size];
-        for (auto it = ofSize.begin(); it != ofSize.end();) {
-            it = it->settled ? std::next(it) : ofSize.erase(it);
-        }
-        boxed_[size].insert(key);
-    }
-
-    double get(const QFont& font, const QString& text) {
-        const double size = sizeOf(font);
-        QHash<QString, Advance>& ofSize = values_[size];
-        const QString key = keyOf(font, text);
-        const auto known = ofSize.constFind(key);
-        if (known != ofSize.constEnd()) {
-            return known->value;
-        }
-        const double value = QFontMetricsF(font).horizontalAdvance(text);
-        ofSize.insert(key, {value, boxed_.value(size).contains(key)});
-        return value;
-    }
-
-private:
-    QHash<double, QHash<QString, Advance>> values_;
-    QHash<double, QSet<QString>> boxed_;
-};
-
-Advances advances;
+Remembered<Advance> advances;
+QHash<double, QSet<QString>> boxedTexts;  // by size, the texts whose glyphs were boxed
 Remembered<QChar> digits;
 Remembered<int> heights;
+
+// The glyphs of `text` were just boxed in `font`: every advance measured at its size
+// before they were may be answered otherwise now, but not one measured after.
+void boxedGlyphs(const QFont& font, const QString& text) {
+    const double size = sizeOf(font);
+    advances.keepOnly(size, [](const Advance& advance) { return advance.settled; });
+    boxedTexts[size].insert(keyOf(font, text));
+    digits.clear(size);
+}
 
 }  // namespace
 
 void forget() {
     advances.clear();
+    boxedTexts.clear();
     digits.clear();
     heights.clear();
 }
@@ -111,19 +92,24 @@ void forget() {
 void forgetAt(const QFont& drawn) {
     const double size = sizeOf(drawn);
     advances.clear(size);
+    boxedTexts.remove(size);
     digits.clear(size);
     heights.clear(size);
 }
 
 void boxedAt(const QFont& drawn, const QString& text) {
-    const double size = sizeOf(drawn);
-    advances.boxed(size, keyOf(drawn, text));
-    digits.clear(size);
-    heights.clear(size);
+    boxedGlyphs(drawn, text);
+    heights.clear(sizeOf(drawn));
 }
 
 double advance(const QFont& font, const QString& text) {
-    return advances.get(font, text);
+    return advances
+        .get(font, text,
+             [&] {
+                 return Advance{QFontMetricsF(font).horizontalAdvance(text),
+                                boxedTexts.value(sizeOf(font)).contains(keyOf(font, text))};
+             })
+        .value;
 }
 
 QChar widestDigit(const QFont& font) {
@@ -145,8 +131,7 @@ int boundingHeight(const QFont& font, const QString& text) {
         font, text, [&] { return QFontMetrics(font).boundingRect(text).height(); }, &asked);
     if (asked) {
         // Asking for a text's box may change the advances Qt gives its glyphs.
-        advances.boxed(sizeOf(font), keyOf(font, text));
-        digits.clear(sizeOf(font));
+        boxedGlyphs(font, text);
     }
     return height;
 }
