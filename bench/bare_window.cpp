@@ -18,23 +18,13 @@
 #include "first_paint.h"
 #include "layout.h"
 #include "script_faces.h"
+#include "setup_screen.h"
 #include "translations.h"
 
 namespace {
 
-QString translated(const char* text, const char* disambiguation = nullptr) {
-    return QCoreApplication::translate("screens::frmCMain", text, disambiguation);
-}
-
-QStringList sides() {
-    static const char* const kSides[] = {"India",        "Australia", "Bangladesh", "New Zealand",
-                                         "South Africa", "Pakistan",  "Kenya",      "Scotland",
-                                         "Zimbabwe",     "England",   "West Indies"};
-    QStringList names;
-    for (const char* side : kSides) {
-        names << translated(side, "a side in both team lists");
-    }
-    return names;
+QString translated(const char* text) {
+    return QCoreApplication::translate("screens::frmCMain", text);
 }
 
 }  // namespace
@@ -61,7 +51,8 @@ int main(int argc, char* argv[]) {
         auto* box = new QComboBox(&window);
         first = first ? first : box;
         box->setEditable(i < 2);
-        box->addItems(i < 2 ? sides() : QStringList{"10", "20", "30", "40", "50", "5"});
+        box->addItems(i < 2 ? screens::sideNames()
+                            : QStringList{"10", "20", "30", "40", "50", "5"});
         box->setCurrentIndex(i == 1 ? 1 : 0);
         box->setGeometry(QStyle::visualRect(window.layoutDirection(), window.rect(), boxes[i]));
     }
