@@ -222,25 +222,18 @@ Line measuredLine(const QFont& font, QString text, double ratio, InkFrom from) {
     return measured;
 }
 
-// A font as a key of what is measured in it: its families too, which QFont::key()
-// leaves out after the first, and which draw whatever the first face lacks.
-QString keyOf(const QFont& font) {
-    return font.key() + QChar(0x1F) + font.families().join(QChar(0x1E));
-}
-
 // The same text in the same font at the same pixel ratio is measured once a run: both
 // team lists hold the same names, and a window is laid out again on every change of
 // font, direction or text. A name of thousands of characters is measured once too.
 Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from = InkFrom::Glyphs) {
-    static QHash<QString, Line> measured;
-    const QString key = keyOf(font) + QChar(0x1F) + QString::number(ratio) + QChar(0x1F) +
-                        QString::number(int(from)) + QChar(0x1F) + text;
-    const auto known = measured.constFind(key);
-    if (known != measured.constEnd()) {
+    static QHash<measured::Asked, Line> lines;
+    const measured::Asked key{font, text, ratio, int(from)};
+    const auto known = lines.constFind(key);
+    if (known != lines.constEnd()) {
         return *known;
     }
     const Line line = measuredLine(font, oneLine(text), ratio, from);
-    measured.insert(key, line);
+    lines.insert(key, line);
     // Qt's advances of the glyphs just boxed may differ from what it said before; so too
     // those of the font at its own size where the line was drawn scaled from it.
     measured::boxedAt(ratio == 1 ? font : scaledFont(font, ratio), oneLine(text));
@@ -252,10 +245,10 @@ Line lineOf(const QFont& font, const QString& text, double ratio, InkFrom from =
 
 // The ink of a text broken into lines `width` wide, as QPainter draws it from its top.
 QRectF wrappedInk(const QFont& font, const QString& text, double width) {
-    static QHash<QString, QRectF> measured;
-    const QString key = keyOf(font) + QChar(0x1F) + QString::number(width) + QChar(0x1F) + text;
-    const auto known = measured.constFind(key);
-    if (known != measured.constEnd()) {
+    static QHash<measured::Asked, QRectF> inks;
+    const measured::Asked key{font, text, width};
+    const auto known = inks.constFind(key);
+    if (known != inks.constEnd()) {
         return *known;
     }
     QTextLayout layout(text, font);
@@ -279,7 +272,7 @@ QRectF wrappedInk(const QFont& font, const QString& text, double width) {
             ink |= face.boundingRect(glyphs[i]).translated(places[i]);
         }
     }
-    measured.insert(key, ink);
+    inks.insert(key, ink);
     measured::boxedAt(font, text);
     return ink;
 }

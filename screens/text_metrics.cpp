@@ -13,12 +13,6 @@ namespace screens::measured {
 
 namespace {
 
-// A font's key names its first family only, and a language's face stands before the
-// desktop's family in every font of the window: the whole list tells them apart.
-QString keyOf(const QFont& font, const QString& text) {
-    return font.key() + QChar(0x1F) + font.families().join(QChar(0x1E)) + QChar(0x1F) + text;
-}
-
 // Qt keeps one set of faces for every font of a size, so the answers are kept by size.
 double sizeOf(const QFont& font) {
     return font.pointSizeF() > 0 ? font.pointSizeF() : -double(font.pixelSize());
@@ -33,7 +27,7 @@ public:
     // Forgets the answers at `size` but those `kept` says to keep.
     template <class Keep>
     void keepOnly(double size, Keep kept) {
-        QHash<QString, Value>& ofSize = values_[size];
+        QHash<Asked, Value>& ofSize = values_[size];
         for (auto it = ofSize.begin(); it != ofSize.end();) {
             it = kept(*it) ? std::next(it) : ofSize.erase(it);
         }
@@ -41,8 +35,8 @@ public:
 
     template <class Measure>
     Value get(const QFont& font, const QString& text, Measure measure, bool* asked = nullptr) {
-        QHash<QString, Value>& ofSize = values_[sizeOf(font)];
-        const QString key = keyOf(font, text);
+        QHash<Asked, Value>& ofSize = values_[sizeOf(font)];
+        const Asked key{font, text};
         const auto known = ofSize.constFind(key);
         if (known != ofSize.constEnd()) {
             return *known;
@@ -56,7 +50,7 @@ public:
     }
 
 private:
-    QHash<double, QHash<QString, Value>> values_;
+    QHash<double, QHash<Asked, Value>> values_;
 };
 
 // A text's advance, and whether its glyphs had been boxed at that size when it was
@@ -67,7 +61,7 @@ struct Advance {
 };
 
 Remembered<Advance> advances;
-QHash<double, QSet<QString>> boxedTexts;  // by size, the texts whose glyphs were boxed
+QHash<double, QSet<Asked>> boxedTexts;  // by size, the texts whose glyphs were boxed
 Remembered<QChar> digits;
 Remembered<int> heights;
 
@@ -76,11 +70,15 @@ Remembered<int> heights;
 void boxedGlyphs(const QFont& font, const QString& text) {
     const double size = sizeOf(font);
     advances.keepOnly(size, [](const Advance& advance) { return advance.settled; });
-    boxedTexts[size].insert(keyOf(font, text));
+    boxedTexts[size].insert({font, text});
     digits.clear(size);
 }
 
 }  // namespace
+
+size_t qHash(const Asked& asked, size_t seed) noexcept {
+    return qHashMulti(seed, asked.font, asked.text, asked.at, asked.how);
+}
 
 void forget() {
     advances.clear();
@@ -107,7 +105,7 @@ double advance(const QFont& font, const QString& text) {
         .get(font, text,
              [&] {
                  return Advance{QFontMetricsF(font).horizontalAdvance(text),
-                                boxedTexts.value(sizeOf(font)).contains(keyOf(font, text))};
+                                boxedTexts.value(sizeOf(font)).contains({font, text})};
              })
         .value;
 }

@@ -17,6 +17,18 @@
 // pixel wider until its box is asked for).
 namespace screens::measured {
 
+// What a measure is kept by: a text in a font, with every attribute and family of the
+// font (QFont compares them all, where QFont::key() names the first family only and costs
+// more to build than most measures), and what else the answer depends on.
+struct Asked {
+    QFont font;
+    QString text;
+    double at = 0;  // a pixel ratio or a width, where the answer depends on one
+    int how = 0;
+    bool operator==(const Asked&) const = default;
+};
+size_t qHash(const Asked& asked, size_t seed = 0) noexcept;
+
 // Forgets every answer: a window calls it as it starts to lay itself out.
 void forget();
 
