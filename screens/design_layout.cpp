@@ -328,7 +328,15 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
             addOnce(shrunk_, i);
         }
     }
-    const Layout allTexts = layoutAt(1, true);
+    // Typed texts that are all among the game's own (the names in the lists, as at
+    // start-up) change nothing at the design's size.
+    const bool typedOwn = std::all_of(controls_.begin(), controls_.end(), [&](const Control& c) {
+        const QStringList own = textsOf(c, false);
+        const QStringList all = textsOf(c, true);
+        return std::all_of(all.begin(), all.end(),
+                           [&](const QString& text) { return own.contains(text); });
+    });
+    const Layout allTexts = typedOwn ? design : layoutAt(1, true);
     Layout chosen = allTexts;
     for (const std::size_t cut : chosen.cut) {
         if (controls_[cut].hasOwnFont) {
