@@ -424,7 +424,9 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
             QFont larger = font;
             larger.setPointSizeF(font.pointSizeF() + 0.25);
             const measure::Fit grown =
-                measure::fitOf(widget, control.indent, texts, larger, rect.size(), {room});
+                measure::drawnAlike(widget, larger, font)
+                    ? fit
+                    : measure::fitOf(widget, control.indent, texts, larger, rect.size(), {room});
             if (!shows(grown)) {
                 break;
             }
@@ -433,8 +435,12 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         }
     }
     while (!shows(fit) && font.pointSizeF() > 4) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
+        QFont smaller = font;
+        smaller.setPointSizeF(font.pointSizeF() - 0.25);
+        if (!measure::drawnAlike(widget, smaller, font)) {
+            fit = measure::fitOf(widget, control.indent, texts, smaller, rect.size(), {room});
+        }
+        font = smaller;
     }
     rect.setWidth(std::max(rect.width(), std::min(fit.width, room)));
     layout.indents[index] = fit.indent;

@@ -593,6 +593,15 @@ void buildFaces(const QWidget* control, const QStringList& texts, const QFont& f
     }
 }
 
+bool drawnAlike(const QWidget* control, const QFont& first, const QFont& second) {
+    const auto pixels = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
+    const double ratio = control->devicePixelRatioF();
+    QFont plainFirst = first;
+    plainFirst.setPointSizeF(second.pointSizeF());
+    return plainFirst == second && pixels(first) == pixels(second) &&
+           (ratio == 1 || pixels(scaledFont(first, ratio)) == pixels(scaledFont(second, ratio)));
+}
+
 int spaceWidth(const QFont& font) {
     return static_cast<int>(std::floor(QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))));
 }

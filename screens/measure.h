@@ -56,6 +56,11 @@ Fit fitOf(const QWidget* control, int indent, const QStringList& texts, const QF
 // and measure as they would were it measured.
 void buildFaces(const QWidget* control, const QStringList& texts, const QFont& font);
 
+// Whether two fonts draw in the same faces at the same pixel sizes, at the control's
+// pixel ratio too. Qt builds a font's faces at whole pixel sizes, so sizes a quarter
+// point apart may draw, and so measure, alike.
+bool drawnAlike(const QWidget* control, const QFont& first, const QFont& second);
+
 // A space of the font, which keeps one text apart from the next.
 int spaceWidth(const QFont& font);
 

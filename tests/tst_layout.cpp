@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "game_harness.h"
+#include "measure.h"
 #include "text_shown.h"
 #include "translations.h"
 #include "window_fixture.h"
@@ -265,6 +266,8 @@ private slots:
     void urduStartsAtTheRight();
     void translatedTextsShowWhole_data();
     void translatedTextsShowWhole();
+    void sizesDrawnAlikeMeasureAlike_data();
+    void sizesDrawnAlikeMeasureAlike();
 };
 
 // clang-format off
@@ -704,6 +707,52 @@ void Layout::translatedTextsShowWhole() {
         }
     }
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
+}
+
+void Layout::sizesDrawnAlikeMeasureAlike_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "hi", "ur"}) {
+        QTest::addRow("%s", language) << QString(language);
+    }
+}
+
+// The Start button's text is drawn smaller where it does not fit, a quarter point at a
+// time; sizes that draw alike are measured once. Whatever the screen's pixel ratio, each
+// pair said to draw alike measures alike (at the screen's pixels too), and neighbours
+// that draw otherwise are there to be told apart.
+void Layout::sizesDrawnAlikeMeasureAlike() {
+    QFETCH(QString, language);
+    TestGame test;
+    QVERIFY(test.desktop.setLanguage(language));
+    QWidget* screen = test.shown("frmCMain");
+    QVERIFY(screen);
+    const auto* start = screen->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    QVERIFY(start);
+    const auto fit = [&](const QFont& font) {
+        return screens::measure::fitOf(start, -1, {start->text()}, font, start->size(), {1000});
+    };
+    int alike = 0;
+    int apart = 0;
+    for (double points = 14; points < 20; points += 0.25) {
+        QFont first = start->font();
+        first.setPointSizeF(points);
+        QFont second = first;
+        second.setPointSizeF(points + 0.25);
+        if (!screens::measure::drawnAlike(start, first, second)) {
+            ++apart;
+            continue;
+        }
+        ++alike;
+        const screens::measure::Fit a = fit(first);
+        const screens::measure::Fit b = fit(second);
+        const QString at = QString::number(points);
+        QVERIFY2(a.width == b.width && a.whole == b.whole && a.inkHeight == b.inkHeight &&
+                     a.reach == b.reach && a.inkScale == b.inkScale,
+                 qPrintable(at));
+    }
+    // At twice the pixels, a quarter point is always another device pixel size.
+    QVERIFY(alike > 0 || start->devicePixelRatioF() == 2);
+    QVERIFY(apart > 0);
 }
 
 QTEST_MAIN(Layout)
