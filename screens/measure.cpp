@@ -483,14 +483,19 @@ Fit boxFit(const QComboBox* box, const QStringList& texts, const QFont& font, QS
     // Where the text is typed, the line edit keeps its own margins and a column for the
     // cursor.
     const int lineEditMargins = box->isEditable() ? 2 * 2 + 1 : 0;
+    // The lines first: boxing their glyphs settles the advances measured after them.
+    std::vector<Line> lines;
+    for (const QString& text : texts) {
+        lines.push_back(lineOf(font, text, ratio));
+    }
     const int width =
         wholePixels(widestWidth(font, texts)) + size.width() - field.width() + lineEditMargins;
     Fit fit{width, width <= around.room, -1, 0, {}};
-    for (const QString& text : texts) {
-        const Line line = lineOf(font, text, ratio);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const Line& line = lines[std::size_t(i)];
         fit.inkHeight = std::max(fit.inkHeight, line.inkHeight(ratio));
         fit.whole = fit.whole &&
-                    inkFits(font, text, line, {field.height()},
+                    inkFits(font, texts[i], line, {field.height()},
                             box->isEditable() ? Placement::LineEdit : Placement::Centre, ratio);
     }
     return fit;
