@@ -8,8 +8,7 @@
 // the next (ABBA), so that drift on a shared machine falls on both alike; a round's
 // ratio is its game's time over its bare window's. Prints one row of a Markdown table
 // a language: the medians, the median ratio and its spread over the rounds (the middle
-// half of them, and the lowest to the highest), and the ratio of each program's fastest
-// tenth of runs.
+// half of them, and the lowest to the highest).
 // Usage: startup GAME BARE [RUNS [LABEL [LANGUAGE...]]]; LABEL is added to the rows'
 // names (scripts/bench runs it again with an accessibility bridge active), and without
 // languages it runs English and every translation.
@@ -130,19 +129,6 @@ double median(const std::vector<double>& values) {
     return quantile(values, 0.5);
 }
 
-// The mean of the fastest tenth of the values (at least one). Another program on a shared
-// machine only ever slows a run, never speeds it up: the fastest runs come nearest to what
-// a program costs by itself, where the median carries whatever else ran.
-double fastestTenth(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t count = std::max<std::size_t>(1, values.size() / 10);
-    double sum = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        sum += values[i];
-    }
-    return sum / double(count);
-}
-
 struct Language {
     std::string code;
     std::vector<double> times[2], memory[2], ratios;
@@ -205,12 +191,10 @@ int main(int argc, char* argv[]) {
         const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
         std::printf(
             "| Start-up, exec to first paint, %s%s (median of %d) | %.1f ms | %.1f ms | %.3f "
-            "(middle half %.3f-%.3f, all %.3f-%.3f; fastest tenth of each %.3f) | at most "
-            "1.05 |\n",
+            "(middle half %.3f-%.3f, all %.3f-%.3f) | at most 1.05 |\n",
             language.code.c_str(), label, runs, median(language.times[0]),
             median(language.times[1]), median(ratios), quantile(ratios, 0.25),
-            quantile(ratios, 0.75), *lowest, *highest,
-            fastestTenth(language.times[0]) / fastestTenth(language.times[1]));
+            quantile(ratios, 0.75), *lowest, *highest);
     }
     for (const Language& language : languages) {
         const double game = median(language.memory[0]), bare = median(language.memory[1]);
