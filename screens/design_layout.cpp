@@ -20,15 +20,6 @@ namespace screens {
 
 namespace {
 
-QFont scaledFont(QFont font, double scale) {
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * scale);
-    } else {
-        font.setPixelSize(qRound(font.pixelSize() * scale));
-    }
-    return font;
-}
-
 // Whether the control shows texts that must show whole (a hidden one shows none, the
 // aggression bar no text).
 bool showsText(const QWidget* widget) {
@@ -178,7 +169,7 @@ DesignLayout::Layout DesignLayout::layoutAt(double scale, bool typed, Measure me
         const QPoint bottomRight(qRound((design.x() + design.width()) * scale),
                                  qRound((design.y() + design.height()) * scale));
         layout.rects.emplace_back(topLeft, bottomRight - QPoint(1, 1));
-        layout.fonts.push_back(control.hasOwnFont ? scaledFont(control.ownFont, scale)
+        layout.fonts.push_back(control.hasOwnFont ? measure::scaledFont(control.ownFont, scale)
                                                   : windowFont);
         layout.indents.push_back(control.indent);
     }
@@ -330,9 +321,9 @@ DesignLayout::Layout DesignLayout::chooseLayout() {
     }
     // Typed texts that are all among the game's own (the names in the lists, as at
     // start-up) change nothing at the design's size.
-    const bool typedOwn = std::all_of(controls_.begin(), controls_.end(), [&](const Control& c) {
-        const QStringList own = textsOf(c, false);
-        const QStringList all = textsOf(c, true);
+    const bool typedOwn = std::all_of(controls_.begin(), controls_.end(), [&](const Control& each) {
+        const QStringList own = textsOf(each, false);
+        const QStringList all = textsOf(each, true);
         return std::all_of(all.begin(), all.end(),
                            [&](const QString& text) { return own.contains(text); });
     });
@@ -401,7 +392,14 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     const auto shows = [&](const measure::Fit& fit) {
         return fit.whole && (space == 0 || fit.reach + space + spare <= room);
     };
-    measure::Fit fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
+    const auto fitAt = [&](const QFont& at) {
+        return measure::fitOf(widget, control.indent, texts, at, rect.size(), {room});
+    };
+    // A size a quarter point from the last one tried, which Qt may draw exactly alike.
+    const auto fitNext = [&](const QFont& next, const QFont& last, const measure::Fit& lastFit) {
+        return measure::drawnAlike(widget, next, last) ? lastFit : fitAt(next);
+    };
+    measure::Fit fit = fitAt(font);
     if (!shows(fit) && font.pointSizeF() > 0) {
         double points = font.pointSizeF();
         if (fit.width > room) {
@@ -417,16 +415,13 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
         }
         points = std::min(points, font.pointSizeF() * fit.inkScale);
         font.setPointSizeF(std::max(4.0, std::floor(points * 4) / 4));
-        fit = measure::fitOf(widget, control.indent, texts, font, rect.size(), {room});
+        fit = fitAt(font);
         // Where the ink's estimate fell short, back up to the largest quarter point that
         // shows: each size tried builds its fonts.
         while (shows(fit) && font.pointSizeF() + 0.25 <= widest) {
             QFont larger = font;
             larger.setPointSizeF(font.pointSizeF() + 0.25);
-            const measure::Fit grown =
-                measure::drawnAlike(widget, larger, font)
-                    ? fit
-                    : measure::fitOf(widget, control.indent, texts, larger, rect.size(), {room});
+            const measure::Fit grown = fitNext(larger, font, fit);
             if (!shows(grown)) {
                 break;
             }
@@ -437,9 +432,7 @@ void DesignLayout::shrinkToFit(std::size_t index, Layout& layout) const {
     while (!shows(fit) && font.pointSizeF() > 4) {
         QFont smaller = font;
         smaller.setPointSizeF(font.pointSizeF() - 0.25);
-        if (!measure::drawnAlike(widget, smaller, font)) {
-            fit = measure::fitOf(widget, control.indent, texts, smaller, rect.size(), {room});
-        }
+        fit = fitNext(smaller, font, fit);
         font = smaller;
     }
     rect.setWidth(std::max(rect.width(), std::min(fit.width, room)));

@@ -33,15 +33,6 @@ int wholePixels(double width) {
     return static_cast<int>(std::ceil(width)) + 1;
 }
 
-QFont scaledFont(QFont font, double scale) {
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * scale);
-    } else {
-        font.setPixelSize(qRound(font.pixelSize() * scale));
-    }
-    return font;
-}
-
 // The widest a text can be drawn in the font, with each "0" as the widest digit.
 double widestWidth(const QFont& font, const QStringList& texts) {
     const QChar digit = measured::widestDigit(font);
@@ -601,10 +592,19 @@ void buildFaces(const QWidget* control, const QStringList& texts, const QFont& f
 bool drawnAlike(const QWidget* control, const QFont& first, const QFont& second) {
     const auto pixels = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
     const double ratio = control->devicePixelRatioF();
-    QFont plainFirst = first;
-    plainFirst.setPointSizeF(second.pointSizeF());
-    return plainFirst == second && pixels(first) == pixels(second) &&
+    QFont resized = first;
+    resized.setPointSizeF(second.pointSizeF());
+    return resized == second && pixels(first) == pixels(second) &&
            (ratio == 1 || pixels(scaledFont(first, ratio)) == pixels(scaledFont(second, ratio)));
+}
+
+QFont scaledFont(QFont font, double scale) {
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    }
+    return font;
 }
 
 int spaceWidth(const QFont& font) {

@@ -61,6 +61,10 @@ void buildFaces(const QWidget* control, const QStringList& texts, const QFont& f
 // point apart may draw, and so measure, alike.
 bool drawnAlike(const QWidget* control, const QFont& first, const QFont& second);
 
+// The font drawn `scale` times as large: its point size scaled, or its pixel size scaled
+// and rounded.
+QFont scaledFont(QFont font, double scale);
+
 // A space of the font, which keeps one text apart from the next.
 int spaceWidth(const QFont& font);
 
