@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "first_paint.h"
-#include "layout.h"
+#include "controls.h"
 #include "script_faces.h"
 #include "setup_screen.h"
 #include "translations.h"

@@ -14,7 +14,7 @@
 #include "end_program.h"
 #include "figures.h"
 #include "innings.h"
-#include "layout.h"
+#include "controls.h"
 #include "message_box.h"
 #include "name_label.h"
 #include "number_text.h"

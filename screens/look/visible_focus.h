@@ -10,6 +10,10 @@
 
 namespace screens {
 
+// Marks one of the game's own windows: its push buttons and drop-downs get the marks
+// below.
+void markGameWindow(QWidget* window);
+
 // The application's style, with the keyboard focus and the aggression level made plain
 // to see on the game's own controls: the push buttons and drop-downs of its windows and
 // the aggression bar. The focused one gets a frame in the palette's highlight colour,

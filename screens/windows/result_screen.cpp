@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "innings_screens.h"
-#include "layout.h"
+#include "controls.h"
 #include "screens.h"
 #include "setup_screen.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillaby developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "controls.h"
 
 #include <QLabel>
 #include <QWidget>

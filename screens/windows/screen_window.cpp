@@ -19,6 +19,7 @@
 
 #include "name_label.h"
 #include "script_faces.h"
+#include "visible_focus.h"
 
 namespace screens {
 
@@ -248,6 +249,7 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
     (void)installed;
     HeldKeys::instance();
     setObjectName(QString::fromLatin1(name));
+    markGameWindow(this);
     resize(clientSize);
 }
 

@@ -18,11 +18,17 @@
 #include <vector>
 
 #include "aggression_bar.h"
-#include "screen_window.h"
 
 namespace screens {
 
 namespace {
+
+// Set on each of the game's own windows.
+const char* const kGameWindow = "quillabyGameWindow";
+
+bool isGameWindow(const QWidget* window) {
+    return window && window->property(kGameWindow).toBool();
+}
 
 // What WCAG 2 asks of a control's parts against what lies around them.
 constexpr double kNonTextContrast = 3.0;
@@ -164,7 +170,7 @@ bool ownControl(const QWidget* widget, const QStyleOption& option) {
         return true;
     }
     return (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QComboBox*>(widget)) &&
-           qobject_cast<const ScreenWindow*>(widget->parentWidget());
+           isGameWindow(widget->parentWidget());
 }
 
 // Draws the focus frame along the inside of `rect`, in the palette's highlight made to
@@ -182,6 +188,10 @@ void drawFocusFrame(QPainter* painter, const QRect& rect, const QPalette& palett
 }
 
 }  // namespace
+
+void markGameWindow(QWidget* window) {
+    window->setProperty(kGameWindow, true);
+}
 
 VisibleFocusStyle::VisibleFocusStyle(QStyle* base) : QProxyStyle(base) {}
 

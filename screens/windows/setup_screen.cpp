@@ -13,7 +13,7 @@
 #include "end_program.h"
 #include "figures.h"
 #include "innings_screens.h"
-#include "layout.h"
+#include "controls.h"
 #include "measure.h"
 #include "screens.h"
 
