@@ -128,6 +128,26 @@ void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int 
     QTest::simulateEvent(target, false, key, modifiers, QString(), false);
 }
 
+// Another key let go, and `key` pressed 2 ms later and let go, each stamped with its time
+// as the window system stamps it: a name typed and Enter hit at once, or the taps of an
+// on-screen keyboard. Only a repeat of the same key comes so soon after its release.
+void tapJustAfterAnother(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    static quint64 time = 500000;
+    const auto send = [&](QEvent::Type type, Qt::Key which, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, which, held);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    time += 60;
+    send(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    time += 2;
+    send(QEvent::KeyPress, key, modifiers);
+    time += 60;
+    send(QEvent::KeyRelease, key, modifiers);
+    time += 500;
+}
+
 // The window with the button a row presses, shown and active: the setup window with
 // Start, the first innings with Next Ball, or the result window with New Match.
 QWidget* windowFor(Game& game, const QString& name) {
@@ -154,27 +174,37 @@ QWidget* windowFor(Game& game, const QString& name) {
 
 // One press of a key held for half a second (the keyboard repeats it a dozen times) presses
 // the window's button once: an over cannot be taken back. Separate presses, however
-// quick, each press it.
+// quick, each press it, also one that comes just after another key was let go.
 // clang-format off
 void HostileTiming::aHeldKeyPressesOnce_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("quickPresses");  // pressed again at once, one after another
+    QTest::addColumn<bool>("justAfterAnother");  // each 2 ms after another key's release
     for (const char* window : {"frmCMain", "frmCMatch"}) {
-        QTest::addRow("Return in %s", window) << window << int(Qt::Key_Return) << 0 << 3;
-        QTest::addRow("Enter in %s", window) << window << int(Qt::Key_Enter) << 0 << 3;
+        QTest::addRow("Return in %s", window) << window << int(Qt::Key_Return) << 0 << 3 << false;
+        QTest::addRow("Enter in %s", window) << window << int(Qt::Key_Enter) << 0 << 3 << false;
         QTest::addRow("keypad Enter in %s", window)
-            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3;
-        QTest::addRow("Space in %s", window) << window << int(Qt::Key_Space) << 0 << 3;
+            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3 << false;
+        QTest::addRow("Space in %s", window) << window << int(Qt::Key_Space) << 0 << 3 << false;
     }
-    QTest::newRow("Alt+S in frmCMain") << "frmCMain" << int(Qt::Key_S) << int(Qt::AltModifier) << 0;
+    QTest::newRow("Alt+S in frmCMain") << "frmCMain" << int(Qt::Key_S) << int(Qt::AltModifier) << 0
+                                       << false;
     QTest::newRow("Alt+N in frmCMatch") << "frmCMatch" << int(Qt::Key_N) << int(Qt::AltModifier)
-                                        << 0;
+                                        << 0 << false;
     // New Match hides its window: nothing is left to press again.
-    QTest::newRow("Return in frmCResult") << "frmCResult" << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("Return in frmCResult") << "frmCResult" << int(Qt::Key_Return) << 0 << 0
+                                          << false;
     QTest::newRow("Alt+N in frmCResult") << "frmCResult" << int(Qt::Key_N)
-                                         << int(Qt::AltModifier) << 0;
+                                         << int(Qt::AltModifier) << 0 << false;
+    // A typed name finished and Enter hit at once; an on-screen keyboard's taps.
+    QTest::newRow("Return just after another key in frmCMain")
+        << "frmCMain" << int(Qt::Key_Return) << 0 << 2 << true;
+    QTest::newRow("Space just after another key in frmCMatch")
+        << "frmCMatch" << int(Qt::Key_Space) << 0 << 2 << true;
+    QTest::newRow("Alt+N just after another key in frmCMatch")
+        << "frmCMatch" << int(Qt::Key_N) << int(Qt::AltModifier) << 2 << true;
 }
 // clang-format on
 
@@ -275,6 +305,7 @@ void HostileTiming::aHeldKeyPressesOnce() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, quickPresses);
+    QFETCH(bool, justAfterAnother);
     Game game;
     QWidget* shown = windowFor(game, window);
     QVERIFY(shown && activate(shown));
@@ -293,7 +324,12 @@ void HostileTiming::aHeldKeyPressesOnce() {
     QTest::qWait(200);  // an access key's click comes a moment later
     QCOMPARE(presses.count(), 1);
     for (int i = 0; i < quickPresses; ++i) {
-        holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 0);
+        if (justAfterAnother) {
+            tapJustAfterAnother(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::qWait(modifiers & Qt::AltModifier ? 150 : 0);  // the access key's click
+        } else {
+            holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 0);
+        }
     }
     QCOMPARE(presses.count(), 1 + quickPresses);
     if (first) {
