@@ -6,11 +6,16 @@
 // another screen reads it. Run under the sanitizer build as well, where a dangling screen would
 // show.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 #include "game_harness.h"
 
@@ -22,10 +27,16 @@ namespace {
 // bridge does once the screen reader has let the key pass; as the key reaches the
 // window, or as the window passes it on to the focused control. Installed once the
 // game's first window is up, as the bridge connects, while `holding` is set.
+//
+// A screen reader may take its time over a press (it cuts its speech and echoes the
+// key) and let a release pass at once: with `pressAnswerMs` set, a press's copy comes
+// that long after the press, and each copy still after the one before, as the screen
+// reader answers the keys in turn.
 class KeyHoldingBridge : public QObject {
 public:
     bool holding = false;
     bool atControl = false;
+    int pressAnswerMs = 0;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -38,13 +49,46 @@ protected:
         if (key->timestamp() == 0) {
             return false;  // a copy: it goes on
         }
-        QCoreApplication::postEvent(
-            receiver,
-            new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                          key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                          key->isAutoRepeat(), key->count()));
+        auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                key->nativeScanCode(), key->nativeVirtualKey(),
+                                                key->nativeModifiers(), key->text(),
+                                                key->isAutoRepeat(), key->count());
+        if (pressAnswerMs == 0) {
+            QCoreApplication::postEvent(receiver, copy.release());
+            return true;
+        }
+        if (!clock_.isValid()) {
+            clock_.start();
+        }
+        const qint64 now = clock_.elapsed();
+        const qint64 due = std::max(waiting_.empty() ? now : waiting_.back().due,
+                                    now + (key->type() == QEvent::KeyPress ? pressAnswerMs : 0));
+        waiting_.push_back({receiver, std::move(copy), due});
+        QTimer::singleShot(int(due - now), Qt::PreciseTimer, this, [this] { answer(); });
         return true;
     }
+
+private:
+    struct Waiting {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QKeyEvent> copy;
+        qint64 due;
+    };
+
+    void answer() {
+        while (!waiting_.empty() && waiting_.front().due <= clock_.elapsed()) {
+            Waiting next = std::move(waiting_.front());
+            waiting_.pop_front();
+            // Sent rather than posted: where the test was held up past the let-go timer's
+            // time, the copy still comes first, as its time was first.
+            if (next.receiver) {
+                QCoreApplication::sendEvent(next.receiver, next.copy.get());
+            }
+        }
+    }
+
+    QElapsedTimer clock_;
+    std::deque<Waiting> waiting_;
 };
 
 KeyHoldingBridge bridge;
@@ -116,6 +160,32 @@ void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats, int apartMs = 0)
     }
     time += 200;
     send(QEvent::KeyRelease);
+    time += 500;
+}
+
+// A key held down as X11 delivers it, in real time: the press, then a repeat every 33 to
+// 40 ms, its release and its press together with the same time, both marked, then the
+// release. (Under Xvfb a held key repeats every 40 ms, each repeat's release and press in
+// the same millisecond.) The keyboard's delay before the first repeat is left out. To
+// the window, as the window system sends a key.
+void holdKeyInRealTime(QWindow* window, Qt::Key key, int repeats) {
+    static quint64 time = 900000;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        const int apart = 33 + (i * 3) % 8;
+        QTest::qWait(apart);
+        time += apart;
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QTest::qWait(40);
+    time += 40;
+    send(QEvent::KeyRelease, false);
     time += 500;
 }
 
@@ -264,31 +334,53 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
 // A screen reader echoes each repeat of a held key, and each echo cuts what it was
 // saying: the over a held Enter played is told again once the key is let go, after the
 // last echo. A tap is told once, and so is Space, whose over is played as it is let go.
+// Held in real time through a screen reader that takes nearly a repeat's time over each
+// press, each repeat's release reaches the game well before its press: the over is
+// still told only once more, when the key is let go.
 void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("repeats");
-    QTest::addColumn<bool>("unmarked");  // as a busy machine delivers the repeats
+    QTest::addColumn<bool>("unmarked");      // as a busy machine delivers the repeats
+    QTest::addColumn<int>("pressAnswerMs");  // held in real time, a screen reader answering
     QTest::addColumn<int>("told");
-    QTest::newRow("Return held") << int(Qt::Key_Return) << 12 << false << 2;
-    QTest::newRow("Return held, busy machine") << int(Qt::Key_Return) << 12 << true << 2;
-    QTest::newRow("Enter held") << int(Qt::Key_Enter) << 12 << false << 2;
-    QTest::newRow("Return tapped") << int(Qt::Key_Return) << 0 << false << 1;
-    QTest::newRow("Space held") << int(Qt::Key_Space) << 12 << false << 1;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << 12 << false << 0 << 2;
+    QTest::newRow("Return held, busy machine") << int(Qt::Key_Return) << 12 << true << 0 << 2;
+    QTest::newRow("Enter held") << int(Qt::Key_Enter) << 12 << false << 0 << 2;
+    QTest::newRow("Return tapped") << int(Qt::Key_Return) << 0 << false << 0 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 12 << false << 0 << 1;
+    QTest::newRow("Return held in real time, each press answered in 38 ms")
+        << int(Qt::Key_Return) << 12 << false << 38 << 2;
 }
 
 void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo() {
     QFETCH(int, key);
     QFETCH(int, repeats);
     QFETCH(bool, unmarked);
+    QFETCH(int, pressAnswerMs);
     QFETCH(int, told);
     Game game;
+    game.setup();
+    qApp->installEventFilter(&bridge);  // the bridge connects after the first window
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
     auto* innings = static_cast<screens::frmCMatch*>(shown);
     innings->cmdPrint->setFocus();
     scriptOver(game.draws, 1, 2, kPlainFate);
     game.announcements.clear();
-    if (unmarked) {
+    if (pressAnswerMs > 0) {
+        struct Answering {
+            explicit Answering(int ms) {
+                bridge.holding = true;
+                bridge.pressAnswerMs = ms;
+            }
+            ~Answering() {
+                bridge.holding = false;
+                bridge.pressAnswerMs = 0;
+            }
+        } answering(pressAnswerMs);
+        holdKeyInRealTime(innings->windowHandle(), Qt::Key(key), repeats);
+        QTest::qWait(pressAnswerMs);  // the last copies
+    } else if (unmarked) {
         holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), repeats);
     } else {
         holdKey(innings->cmdPrint, Qt::Key(key), Qt::NoModifier, repeats);
