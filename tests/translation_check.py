@@ -13,10 +13,15 @@ Usage: translation_check.py LUPDATE SOURCE_DIR
   and a translation adds no access key of its own;
 - figures stay Western digits (0 to 9), as the board shows them, and the game's name
   "Quillaby" stays as it is;
+- every figure written in the source ("6 to 11", "quillaby(6)", "Team 1") is in each
+  form of its translation, as the same Western digits (no translation writes digits of
+  its own language, as the line above makes sure); only the "0" of "for 0" (no wickets
+  down) may be said in words, as "without loss";
 - every file is a language the game is built with (QUILLABY_LANGUAGES in
   screens/CMakeLists.txt), each of which has its file and its glossary of cricket words.
 Prints one line per fault and fails, or one line saying all is well.
 """
+import collections
 import pathlib
 import re
 import unicodedata
@@ -27,6 +32,9 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%(?:\d|n)")
+FIGURE = re.compile(r"[0-9]+")
+# Entries whose "0" a translation may say in words ("without loss").
+FIGURES_IN_WORDS = {"no wickets down": "0"}
 ACCESS_KEY = re.compile(r"&(\w)")
 
 
@@ -48,6 +56,11 @@ def lupdate_changes(lupdate, source_dir):
     return faults
 
 
+def figures_of(text):
+    """The figures written in a text, placeholders aside, each as often as it is written."""
+    return collections.Counter(FIGURE.findall(PLACEHOLDER.sub(" ", text)))
+
+
 def message_faults(ts):
     faults = []
     root = ElementTree.parse(ts).getroot()
@@ -65,6 +78,10 @@ def message_faults(ts):
             else:
                 forms = [translation.text or ""]
             wanted = sorted(PLACEHOLDER.findall(source))
+            figures = figures_of(source)
+            in_words = FIGURES_IN_WORDS.get(message.findtext("comment"))
+            if in_words:
+                figures[in_words] = 0
             source_keys = ACCESS_KEY.findall(source)
             for form in forms:
                 if not form:
@@ -79,6 +96,10 @@ def message_faults(ts):
                                   f"{ACCESS_KEY.findall(form)} in \"{form}\"")
                 if source.endswith(" ") != form.endswith(" "):
                     faults.append(f"{where}: the trailing space is not kept in \"{form}\"")
+                missing = figures - figures_of(form)
+                if missing:
+                    faults.append(f"{where}: the figures {sorted(missing.elements())} are not "
+                                  f"kept in \"{form}\"")
                 digits = [c for c in form if unicodedata.category(c) == "Nd" and not "0" <= c <= "9"]
                 if digits:
                     faults.append(f"{where}: digits other than 0 to 9 ({''.join(digits)}) "

@@ -170,7 +170,7 @@ void Accessibility::theChaseNeedsInTheSingular() {
 // clang-format off
 void Accessibility::boardAndRepeatKeys_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key");  // with its modifiers
     QTest::addColumn<bool>("onTheBar");
     QTest::addColumn<QString>("heard");
     QTest::newRow("S in the first innings") << "frmCMatch" << int(Qt::Key_S) << false
@@ -184,6 +184,13 @@ void Accessibility::boardAndRepeatKeys_data() {
         << "frmCMatch2: Out! 8 needed in 4 overs. 3 for 1 after 1 over, 3 an over.";
     QTest::newRow("R before any over") << "new frmCMatch" << int(Qt::Key_R) << false
         << "frmCMatch: India: 0 for 0 after 0 overs, 0 an over.";
+    // Typed as a capital, with Shift held.
+    QTest::newRow("Shift+S in the chase") << "frmCMatch2" << (Qt::SHIFT | Qt::Key_S).toCombined()
+        << false << "frmCMatch2: Australia: 3 for 1 after 1 over, 3 an over. India made 10. 8 "
+           "needed in 4 overs.";
+    QTest::newRow("Shift+R in the first innings") << "frmCMatch"
+        << (Qt::SHIFT | Qt::Key_R).toCombined() << true
+        << "frmCMatch: 2 runs. 10 for 0 after 5 overs, 2 an over.";
 }
 // clang-format on
 
@@ -208,7 +215,8 @@ void Accessibility::boardAndRepeatKeys() {
     }
     const QString board = innings->lblS->text() + innings->lblM->text() + innings->lblW1->text();
     game.announcements.clear();
-    QVERIFY(pressKey(innings, Qt::Key(key)));
+    const QKeyCombination pressed = QKeyCombination::fromCombined(key);
+    QVERIFY(pressKey(innings, pressed.key(), pressed.keyboardModifiers()));
     QCOMPARE(game.announcements, QStringList{heard});
     QCOMPARE(innings->lblS->text() + innings->lblM->text() + innings->lblW1->text(), board);
     QCOMPARE(innings->hsc1->value(), 1);

@@ -212,8 +212,15 @@ void Announcer::eachResultIsHeardOnce() {
 }
 
 // Enter pressed again at once as the chase opens, before the chase has become the
-// active window: its first over is told after what the hand-over had to tell.
+// active window: its first over is told after what the hand-over had to tell. The
+// hand-over's essentials went with it: the next over, however soon, is told alone.
 void Announcer::aHurriedPressLosesNoNews() {
+    struct StoppedClock {  // every press "soon" after the last news
+        StoppedClock() {
+            runtime::setAnnouncementClock([] { return qint64(1000); });
+        }
+        ~StoppedClock() { runtime::setAnnouncementClock({}); }
+    } clock;
     Game game;
     runtime::setAnnouncementHandler({});
     QVERIFY(firstInningsPlayed(game, 4));
@@ -232,6 +239,12 @@ void Announcer::aHurriedPressLosesNoNews() {
                                   "5 for 0 after 5 overs, 1 an over. Australia's innings. "
                                   "Aggression level 1 of 3. 2 runs, 4 needed in 4 overs. 2 for "
                                   "0 after 1 over, 2 an over."});
+    heard().clear();
+    QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
+    QTRY_VERIFY(!heard().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(heard(), QStringList{"frmCMatch2: 1 run, 3 needed in 3 overs. 3 for 0 after 2 overs, "
+                                  "1.5 an over."});
 }
 
 // The first innings' last over opens the chase: its news reaches the bridge before

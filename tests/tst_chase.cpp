@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The chase through the real second-innings screen: how each over ends it, what the
-// player is told, and the sentence the result screen is left with.
+// player is told, and the sentence the result screen is left with; and the side batting
+// first's name, which reads in the game's direction whatever script it opens with.
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
 #include "game_harness.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -28,6 +33,74 @@ screens::frmCMatch2& handOver(Game& game) {
     return game.chase();
 }
 
+// A label's picture with another text in it for a moment.
+QImage drawnWith(QLabel* label, const QString& text) {
+    const QString before = label->text();
+    label->setText(text);
+    const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label->setText(before);
+    return drawn;
+}
+
+// Whether two pixels differ as text's ink does from its ground, the faint fringe of
+// anti-aliasing left out.
+bool inkApart(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))}) > 64;
+}
+
+// How much of the ink of `opening`, drawn alone in the label, the label's whole text
+// does not draw alike in the same place (and the other way round), at the best of a
+// pixel either way across and a line up or down (a taller face elsewhere in the line
+// sets it lower): none where the text opens with `opening` at the label's start, as it
+// reads in the window's direction.
+double openingMisplaced(QLabel* label, const QString& opening) {
+    const QImage blank = drawnWith(label, QString());
+    const QImage alone = drawnWith(label, opening);
+    const QImage whole = drawnWith(label, label->text());
+    QRect box;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (inkApart(alone.pixel(x, y), blank.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (box.isEmpty()) {
+        return 1;
+    }
+    // The ink of `drawn` in `in` that `other`, moved by `shift`, does not match.
+    const auto unmatched = [&](const QImage& drawn, const QImage& other, QPoint shift,
+                               const QRect& in, int* ink) {
+        int count = 0;
+        for (int y = std::max(0, in.top()); y <= std::min(drawn.height() - 1, in.bottom()); ++y) {
+            for (int x = std::max(0, in.left()); x <= std::min(drawn.width() - 1, in.right());
+                 ++x) {
+                if (!inkApart(drawn.pixel(x, y), blank.pixel(x, y))) {
+                    continue;
+                }
+                ++*ink;
+                const QPoint there = QPoint(x, y) + shift;
+                count += !other.rect().contains(there) ||
+                         inkApart(other.pixel(there), drawn.pixel(x, y));
+            }
+        }
+        return count;
+    };
+    const int line = QFontMetrics(label->font()).lineSpacing();
+    double best = 1;
+    for (int dy = -line; dy <= line; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint shift(dx, dy);
+            int ink = 0;
+            const int missed = unmatched(alone, whole, shift, box, &ink) +
+                               unmatched(whole, alone, -shift, box.translated(shift), &ink);
+            best = std::min(best, double(missed) / std::max(1, ink));
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 class Chase : public QObject {
@@ -35,6 +108,8 @@ class Chase : public QObject {
 private slots:
     void oneOver_data();
     void oneOver();
+    void firstSideReadsInTheGamesDirection_data();
+    void firstSideReadsInTheGamesDirection();
 };
 
 // clang-format off
@@ -162,6 +237,43 @@ void Chase::oneOver() {
     }
     QCOMPARE(chase.lblT1S->text(), QStringLiteral("India"));  // the copy made at hand-over
     QCOMPARE(chase.lblT2S->text(), target);
+}
+
+// The side batting first, top right of the chase, reads in the window's direction, not
+// by its first strong letter as a plain label's text would: an Urdu word first in the
+// English game stands at the label's left, where the name starts; in the Urdu game a
+// Latin name's stop goes to its far end, on the left, and its words stand at the right.
+void Chase::firstSideReadsInTheGamesDirection_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opening");  // what stands at the label's start
+    QTest::newRow("an Urdu word first in the English game")
+        << "en" << QStringLiteral("لاہور Lions") << QStringLiteral("لاہور");
+    QTest::newRow("a Latin name ending in a stop in the Urdu game")
+        << "ur" << QStringLiteral("Rovers 2!") << QStringLiteral("Rovers 2");
+    QTest::newRow("a Latin name in the English game")
+        << "en" << QStringLiteral("Rovers 2!") << QStringLiteral("Rovers");
+}
+
+void Chase::firstSideReadsInTheGamesDirection() {
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, opening);
+    TestGame test;
+    QVERIFY(test.desktop.setLanguage(language));
+    Game& game = test.game();
+    game.setup().cbot1->setEditText(name);
+    screens::frmCMatch2& chase = handOver(game);
+    QVERIFY(chase.isVisible());
+    QCOMPARE(chase.layoutDirection(),
+             language == QLatin1String("ur") ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(chase.lblT1S->text(), name);
+    const double misplaced = openingMisplaced(chase.lblT1S, opening);
+    QVERIFY2(misplaced < 0.25,
+             qPrintable(QStringLiteral("\"%1\" does not stand at the start of \"%2\": %3% of its "
+                                       "ink differs")
+                            .arg(opening, name)
+                            .arg(qRound(misplaced * 100))));
 }
 
 QTEST_MAIN(Chase)

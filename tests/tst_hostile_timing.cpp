@@ -6,11 +6,16 @@
 // another screen reads it. Run under the sanitizer build as well, where a dangling screen would
 // show.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 #include "game_harness.h"
 
@@ -22,10 +27,16 @@ namespace {
 // bridge does once the screen reader has let the key pass; as the key reaches the
 // window, or as the window passes it on to the focused control. Installed once the
 // game's first window is up, as the bridge connects, while `holding` is set.
+//
+// A screen reader may take its time over a press (it cuts its speech and echoes the
+// key) and let a release pass at once: with `pressAnswerMs` set, a press's copy comes
+// that long after the press, and each copy still after the one before, as the screen
+// reader answers the keys in turn.
 class KeyHoldingBridge : public QObject {
 public:
     bool holding = false;
     bool atControl = false;
+    int pressAnswerMs = 0;
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -38,13 +49,46 @@ protected:
         if (key->timestamp() == 0) {
             return false;  // a copy: it goes on
         }
-        QCoreApplication::postEvent(
-            receiver,
-            new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                          key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                          key->isAutoRepeat(), key->count()));
+        auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                key->nativeScanCode(), key->nativeVirtualKey(),
+                                                key->nativeModifiers(), key->text(),
+                                                key->isAutoRepeat(), key->count());
+        if (pressAnswerMs == 0) {
+            QCoreApplication::postEvent(receiver, copy.release());
+            return true;
+        }
+        if (!clock_.isValid()) {
+            clock_.start();
+        }
+        const qint64 now = clock_.elapsed();
+        const qint64 due = std::max(waiting_.empty() ? now : waiting_.back().due,
+                                    now + (key->type() == QEvent::KeyPress ? pressAnswerMs : 0));
+        waiting_.push_back({receiver, std::move(copy), due});
+        QTimer::singleShot(int(due - now), Qt::PreciseTimer, this, [this] { answer(); });
         return true;
     }
+
+private:
+    struct Waiting {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QKeyEvent> copy;
+        qint64 due;
+    };
+
+    void answer() {
+        while (!waiting_.empty() && waiting_.front().due <= clock_.elapsed()) {
+            Waiting next = std::move(waiting_.front());
+            waiting_.pop_front();
+            // Sent rather than posted: where the test was held up past the let-go timer's
+            // time, the copy still comes first, as its time was first.
+            if (next.receiver) {
+                QCoreApplication::sendEvent(next.receiver, next.copy.get());
+            }
+        }
+    }
+
+    QElapsedTimer clock_;
+    std::deque<Waiting> waiting_;
 };
 
 KeyHoldingBridge bridge;
@@ -119,6 +163,32 @@ void holdKeyUnmarked(QObject* target, Qt::Key key, int repeats, int apartMs = 0)
     time += 500;
 }
 
+// A key held down as X11 delivers it, in real time: the press, then a repeat every 33 to
+// 40 ms, its release and its press together with the same time, both marked, then the
+// release. (Under Xvfb a held key repeats every 40 ms, each repeat's release and press in
+// the same millisecond.) The keyboard's delay before the first repeat is left out. To
+// the window, as the window system sends a key.
+void holdKeyInRealTime(QWindow* window, Qt::Key key, int repeats) {
+    static quint64 time = 900000;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(window, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        const int apart = 33 + (i * 3) % 8;
+        QTest::qWait(apart);
+        time += apart;
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    QTest::qWait(40);
+    time += 40;
+    send(QEvent::KeyRelease, false);
+    time += 500;
+}
+
 void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats) {
     QTest::simulateEvent(target, true, key, modifiers, QString(), false);
     for (int i = 0; i < repeats; ++i) {
@@ -126,6 +196,26 @@ void holdKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int 
         QTest::simulateEvent(target, true, key, modifiers, QString(), true);
     }
     QTest::simulateEvent(target, false, key, modifiers, QString(), false);
+}
+
+// Another key let go, and `key` pressed 2 ms later and let go, each stamped with its time
+// as the window system stamps it: a name typed and Enter hit at once, or the taps of an
+// on-screen keyboard. Only a repeat of the same key comes so soon after its release.
+void tapJustAfterAnother(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    static quint64 time = 500000;
+    const auto send = [&](QEvent::Type type, Qt::Key which, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, which, held);
+        event.setTimestamp(time);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    time += 60;
+    send(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    time += 2;
+    send(QEvent::KeyPress, key, modifiers);
+    time += 60;
+    send(QEvent::KeyRelease, key, modifiers);
+    time += 500;
 }
 
 // The window with the button a row presses, shown and active: the setup window with
@@ -154,27 +244,37 @@ QWidget* windowFor(Game& game, const QString& name) {
 
 // One press of a key held for half a second (the keyboard repeats it a dozen times) presses
 // the window's button once: an over cannot be taken back. Separate presses, however
-// quick, each press it.
+// quick, each press it, also one that comes just after another key was let go.
 // clang-format off
 void HostileTiming::aHeldKeyPressesOnce_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("quickPresses");  // pressed again at once, one after another
+    QTest::addColumn<bool>("justAfterAnother");  // each 2 ms after another key's release
     for (const char* window : {"frmCMain", "frmCMatch"}) {
-        QTest::addRow("Return in %s", window) << window << int(Qt::Key_Return) << 0 << 3;
-        QTest::addRow("Enter in %s", window) << window << int(Qt::Key_Enter) << 0 << 3;
+        QTest::addRow("Return in %s", window) << window << int(Qt::Key_Return) << 0 << 3 << false;
+        QTest::addRow("Enter in %s", window) << window << int(Qt::Key_Enter) << 0 << 3 << false;
         QTest::addRow("keypad Enter in %s", window)
-            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3;
-        QTest::addRow("Space in %s", window) << window << int(Qt::Key_Space) << 0 << 3;
+            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3 << false;
+        QTest::addRow("Space in %s", window) << window << int(Qt::Key_Space) << 0 << 3 << false;
     }
-    QTest::newRow("Alt+S in frmCMain") << "frmCMain" << int(Qt::Key_S) << int(Qt::AltModifier) << 0;
+    QTest::newRow("Alt+S in frmCMain") << "frmCMain" << int(Qt::Key_S) << int(Qt::AltModifier) << 0
+                                       << false;
     QTest::newRow("Alt+N in frmCMatch") << "frmCMatch" << int(Qt::Key_N) << int(Qt::AltModifier)
-                                        << 0;
+                                        << 0 << false;
     // New Match hides its window: nothing is left to press again.
-    QTest::newRow("Return in frmCResult") << "frmCResult" << int(Qt::Key_Return) << 0 << 0;
+    QTest::newRow("Return in frmCResult") << "frmCResult" << int(Qt::Key_Return) << 0 << 0
+                                          << false;
     QTest::newRow("Alt+N in frmCResult") << "frmCResult" << int(Qt::Key_N)
-                                         << int(Qt::AltModifier) << 0;
+                                         << int(Qt::AltModifier) << 0 << false;
+    // A typed name finished and Enter hit at once; an on-screen keyboard's taps.
+    QTest::newRow("Return just after another key in frmCMain")
+        << "frmCMain" << int(Qt::Key_Return) << 0 << 2 << true;
+    QTest::newRow("Space just after another key in frmCMatch")
+        << "frmCMatch" << int(Qt::Key_Space) << 0 << 2 << true;
+    QTest::newRow("Alt+N just after another key in frmCMatch")
+        << "frmCMatch" << int(Qt::Key_N) << int(Qt::AltModifier) << 2 << true;
 }
 // clang-format on
 
@@ -234,31 +334,53 @@ void HostileTiming::aHeldKeyPressesOnceOnABusyMachine() {
 // A screen reader echoes each repeat of a held key, and each echo cuts what it was
 // saying: the over a held Enter played is told again once the key is let go, after the
 // last echo. A tap is told once, and so is Space, whose over is played as it is let go.
+// Held in real time through a screen reader that takes nearly a repeat's time over each
+// press, each repeat's release reaches the game well before its press: the over is
+// still told only once more, when the key is let go.
 void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("repeats");
-    QTest::addColumn<bool>("unmarked");  // as a busy machine delivers the repeats
+    QTest::addColumn<bool>("unmarked");      // as a busy machine delivers the repeats
+    QTest::addColumn<int>("pressAnswerMs");  // held in real time, a screen reader answering
     QTest::addColumn<int>("told");
-    QTest::newRow("Return held") << int(Qt::Key_Return) << 12 << false << 2;
-    QTest::newRow("Return held, busy machine") << int(Qt::Key_Return) << 12 << true << 2;
-    QTest::newRow("Enter held") << int(Qt::Key_Enter) << 12 << false << 2;
-    QTest::newRow("Return tapped") << int(Qt::Key_Return) << 0 << false << 1;
-    QTest::newRow("Space held") << int(Qt::Key_Space) << 12 << false << 1;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << 12 << false << 0 << 2;
+    QTest::newRow("Return held, busy machine") << int(Qt::Key_Return) << 12 << true << 0 << 2;
+    QTest::newRow("Enter held") << int(Qt::Key_Enter) << 12 << false << 0 << 2;
+    QTest::newRow("Return tapped") << int(Qt::Key_Return) << 0 << false << 0 << 1;
+    QTest::newRow("Space held") << int(Qt::Key_Space) << 12 << false << 0 << 1;
+    QTest::newRow("Return held in real time, each press answered in 38 ms")
+        << int(Qt::Key_Return) << 12 << false << 38 << 2;
 }
 
 void HostileTiming::aHeldEntersOverIsToldAgainWhenLetGo() {
     QFETCH(int, key);
     QFETCH(int, repeats);
     QFETCH(bool, unmarked);
+    QFETCH(int, pressAnswerMs);
     QFETCH(int, told);
     Game game;
+    game.setup();
+    qApp->installEventFilter(&bridge);  // the bridge connects after the first window
     QWidget* shown = windowFor(game, QStringLiteral("frmCMatch"));
     QVERIFY(shown && activate(shown));
     auto* innings = static_cast<screens::frmCMatch*>(shown);
     innings->cmdPrint->setFocus();
     scriptOver(game.draws, 1, 2, kPlainFate);
     game.announcements.clear();
-    if (unmarked) {
+    if (pressAnswerMs > 0) {
+        struct Answering {
+            explicit Answering(int ms) {
+                bridge.holding = true;
+                bridge.pressAnswerMs = ms;
+            }
+            ~Answering() {
+                bridge.holding = false;
+                bridge.pressAnswerMs = 0;
+            }
+        } answering(pressAnswerMs);
+        holdKeyInRealTime(innings->windowHandle(), Qt::Key(key), repeats);
+        QTest::qWait(pressAnswerMs);  // the last copies
+    } else if (unmarked) {
         holdKeyUnmarked(innings->cmdPrint, Qt::Key(key), repeats);
     } else {
         holdKey(innings->cmdPrint, Qt::Key(key), Qt::NoModifier, repeats);
@@ -275,6 +397,7 @@ void HostileTiming::aHeldKeyPressesOnce() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, quickPresses);
+    QFETCH(bool, justAfterAnother);
     Game game;
     QWidget* shown = windowFor(game, window);
     QVERIFY(shown && activate(shown));
@@ -293,7 +416,12 @@ void HostileTiming::aHeldKeyPressesOnce() {
     QTest::qWait(200);  // an access key's click comes a moment later
     QCOMPARE(presses.count(), 1);
     for (int i = 0; i < quickPresses; ++i) {
-        holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 0);
+        if (justAfterAnother) {
+            tapJustAfterAnother(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTest::qWait(modifiers & Qt::AltModifier ? 150 : 0);  // the access key's click
+        } else {
+            holdKey(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers), 0);
+        }
     }
     QCOMPARE(presses.count(), 1 + quickPresses);
     if (first) {

@@ -299,9 +299,11 @@ void Translations::eachLanguage() {
 // 1 run (a total of 1), and of a chase's over that is out and leaves 1 run needed. The
 // total, the wickets and the runs needed do not choose an entry's plural form (the overs
 // do), so these last two show that each language says them in words right for 1 as
-// for many. Last, the first words of a chase's opening after five overs of 1 run: the
-// last over, what the first side made and what the chase needs, in one sentence. The
-// sides are typed Latin names, which take no case ending of the language's.
+// for many. Then the first words of a chase's opening after five overs of 1 run: the
+// last over, what the first side made and what the chase needs, in one sentence. Last,
+// a chase's over that is out and leaves 5 needed in the 1 over left: the need in the
+// singular of the overs. The sides are typed Latin names, which take no case ending of
+// the language's.
 struct KnownSentences {
     const char* language;
     const char* byOneRun;
@@ -314,6 +316,7 @@ struct KnownSentences {
     const char* oneRunOver;
     const char* oneNeeded;
     const char* handOver;
+    const char* oneOverLeft;
 };
 
 // clang-format off
@@ -328,7 +331,8 @@ const KnownSentences kKnownSentences[] = {
      "Out! 5 for 1 after 2 overs, 2.5 an over.",
      "1 run. 1 for 0 after 1 over, 1 an over.",
      "Out! 1 needed in 3 overs. 5 for 1 after 2 overs, 2.5 an over.",
-     "1 run, Rovers made 5, 6 needed in 5 overs."},
+     "1 run, Rovers made 5, 6 needed in 5 overs.",
+     "Out! 5 needed in 1 over. 6 for 1 after 4 overs, 1.5 an over."},
     {"hi",
      "Rovers ने Kestrels को 1\u00a0रन से हराया। ",
      "Rovers ने Kestrels को 3\u00a0रन से हराया। ",
@@ -339,7 +343,8 @@ const KnownSentences kKnownSentences[] = {
      "आउट! 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।",
      "1 रन। 1 ओवर के बाद स्कोर बिना विकेट खोए 1 रन, रन रेट 1।",
      "आउट! 3 ओवर में 1 रन चाहिए। 2 ओवर के बाद स्कोर 1 विकेट पर 5 रन, रन रेट 2.5।",
-     "1 रन, Rovers ने 5 रन बनाए, 5 ओवर में 6 रन चाहिए।"},
+     "1 रन, Rovers ने 5 रन बनाए, 5 ओवर में 6 रन चाहिए।",
+     "आउट! 1 ओवर में 5 रन चाहिए। 4 ओवर के बाद स्कोर 1 विकेट पर 6 रन, रन रेट 1.5।"},
     {"bn",
      "Rovers দল Kestrels দলকে 1\u00a0রানে হারিয়েছে। ",
      "Rovers দল Kestrels দলকে 3\u00a0রানে হারিয়েছে। ",
@@ -350,7 +355,8 @@ const KnownSentences kKnownSentences[] = {
      "আউট! 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।",
      "1 রান। 1 ওভার শেষে বিনা উইকেটে 1 রান, রানরেট 1।",
      "আউট! 3 ওভারে দরকার 1 রান। 2 ওভার শেষে 1 উইকেটে 5 রান, রানরেট 2.5।",
-     "1 রান, Rovers দল করেছে 5 রান, 5 ওভারে দরকার 6 রান।"},
+     "1 রান, Rovers দল করেছে 5 রান, 5 ওভারে দরকার 6 রান।",
+     "আউট! 1 ওভারে দরকার 5 রান। 4 ওভার শেষে 1 উইকেটে 6 রান, রানরেট 1.5।"},
     {"ur",
      "Rovers نے Kestrels کو 1\u00a0رن سے شکست دے دی۔ ",
      "Rovers نے Kestrels کو 3\u00a0رنز سے شکست دے دی۔ ",
@@ -361,7 +367,8 @@ const KnownSentences kKnownSentences[] = {
      "آؤٹ! 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔",
      "1 رن۔ 1 اوور کے بعد اسکور بغیر کسی نقصان کے 1، رن ریٹ 1۔",
      "آؤٹ! درکار رنز: 1، باقی اوورز: 3۔ 2 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 5، رن ریٹ 2.5۔",
-     "1 رن، Rovers نے 5 رنز بنائے، 5 اوورز میں 6 رنز درکار۔"},
+     "1 رن، Rovers نے 5 رنز بنائے، 5 اوورز میں 6 رنز درکار۔",
+     "آؤٹ! درکار رنز: 5، باقی اوور: 1۔ 4 اوورز کے بعد اسکور 1 وکٹ کے نقصان پر 6، رن ریٹ 1.5۔"},
     {"ta",
      "Rovers அணி 1\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
      "Rovers அணி 3\u00a0ரன் வித்தியாசத்தில் Kestrels அணியை வீழ்த்தியது. ",
@@ -372,7 +379,8 @@ const KnownSentences kKnownSentences[] = {
      "அவுட்! 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்.",
      "1 ரன். 1 ஓவரில் விக்கெட் இழப்பின்றி 1 ரன், ஓவருக்கு 1 ரன்.",
      "அவுட்! வெற்றிக்கு 3 ஓவர்களில் 1 ரன் தேவை. 2 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 5 ரன், ஓவருக்கு 2.5 ரன்.",
-     "1 ரன், Rovers அணி 5 ரன் எடுத்தது, வெற்றிக்கு 5 ஓவர்களில் 6 ரன் தேவை."},
+     "1 ரன், Rovers அணி 5 ரன் எடுத்தது, வெற்றிக்கு 5 ஓவர்களில் 6 ரன் தேவை.",
+     "அவுட்! வெற்றிக்கு 1 ஓவரில் 5 ரன் தேவை. 4 ஓவர்களில் 1 விக்கெட் இழப்புக்கு 6 ரன், ஓவருக்கு 1.5 ரன்."},
     {"te",
      "Rovers జట్టు 1\u00a0పరుగు తేడాతో Kestrels జట్టుపై గెలిచింది. ",
      "Rovers జట్టు 3\u00a0పరుగుల తేడాతో Kestrels జట్టుపై గెలిచింది. ",
@@ -383,7 +391,8 @@ const KnownSentences kKnownSentences[] = {
      "ఔట్! 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5.",
      "1 పరుగు. 1 ఓవర్ తర్వాత స్కోరు: వికెట్ నష్టపోకుండా 1, రన్ రేట్ 1.",
      "ఔట్! కావాల్సిన పరుగులు 1, మిగిలిన ఓవర్లు 3. 2 ఓవర్ల తర్వాత స్కోరు 5, వికెట్లు 1, రన్ రేట్ 2.5.",
-     "1 పరుగు, Rovers జట్టు 5 పరుగులు చేసింది, 5 ఓవర్లలో 6 పరుగులు కావాలి."},
+     "1 పరుగు, Rovers జట్టు 5 పరుగులు చేసింది, 5 ఓవర్లలో 6 పరుగులు కావాలి.",
+     "ఔట్! కావాల్సిన పరుగులు 5, మిగిలిన ఓవర్లు 1. 4 ఓవర్ల తర్వాత స్కోరు 6, వికెట్లు 1, రన్ రేట్ 1.5."},
     {"mr",
      "Rovers संघाने Kestrels संघावर 1\u00a0धावेने विजय मिळवला. ",
      "Rovers संघाने Kestrels संघावर 3\u00a0धावांनी विजय मिळवला. ",
@@ -394,7 +403,8 @@ const KnownSentences kKnownSentences[] = {
      "बाद! 2 षटकांनंतर 1 बाद 5, धावगती 2.5.",
      "1 धाव. 1 षटकानंतर बिनबाद 1, धावगती 1.",
      "बाद! हव्या असलेल्या धावा: 1, उरलेली षटके: 3. 2 षटकांनंतर 1 बाद 5, धावगती 2.5.",
-     "1 धाव, Rovers संघाने 5 धावा केल्या, 5 षटकांत 6 धावांची गरज."},
+     "1 धाव, Rovers संघाने 5 धावा केल्या, 5 षटकांत 6 धावांची गरज.",
+     "बाद! हव्या असलेल्या धावा: 5, उरलेली षटके: 1. 4 षटकांनंतर 1 बाद 6, धावगती 1.5."},
     {"gu",
      "Rovers ટીમે Kestrels ટીમને 1\u00a0રનથી હરાવ્યું. ",
      "Rovers ટીમે Kestrels ટીમને 3\u00a0રનથી હરાવ્યું. ",
@@ -405,7 +415,8 @@ const KnownSentences kKnownSentences[] = {
      "આઉટ! 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5.",
      "1 રન. 1 ઓવર પછી સ્કોર: વિના વિકેટે 1 રન, રન રેટ 1.",
      "આઉટ! 3 ઓવરમાં 1 રનની જરૂર. 2 ઓવર પછી સ્કોર: 1 વિકેટે 5 રન, રન રેટ 2.5.",
-     "1 રન, Rovers ટીમે 5 રન બનાવ્યા, 5 ઓવરમાં 6 રનની જરૂર."},
+     "1 રન, Rovers ટીમે 5 રન બનાવ્યા, 5 ઓવરમાં 6 રનની જરૂર.",
+     "આઉટ! 1 ઓવરમાં 5 રનની જરૂર. 4 ઓવર પછી સ્કોર: 1 વિકેટે 6 રન, રન રેટ 1.5."},
     {"kn",
      "Rovers ತಂಡ 1\u00a0ರನ್ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
      "Rovers ತಂಡ 3\u00a0ರನ್‌ಗಳ ಅಂತರದಿಂದ Kestrels ತಂಡವನ್ನು ಸೋಲಿಸಿತು. ",
@@ -416,7 +427,8 @@ const KnownSentences kKnownSentences[] = {
      "ಔಟ್! 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5.",
      "1 ರನ್. 1 ಓವರ್ ಬಳಿಕ ವಿಕೆಟ್ ನಷ್ಟವಿಲ್ಲದೆ 1 ರನ್, ರನ್ ರೇಟ್ 1.",
      "ಔಟ್! 3 ಓವರ್‌ಗಳಲ್ಲಿ 1 ರನ್ ಬೇಕು. 2 ಓವರ್‌ಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್‌ಗೆ 5 ರನ್, ರನ್ ರೇಟ್ 2.5.",
-     "1 ರನ್, Rovers ತಂಡ 5 ರನ್ ಗಳಿಸಿತು, 5 ಓವರ್\u200cಗಳಲ್ಲಿ 6 ರನ್ ಬೇಕು."},
+     "1 ರನ್, Rovers ತಂಡ 5 ರನ್ ಗಳಿಸಿತು, 5 ಓವರ್\u200cಗಳಲ್ಲಿ 6 ರನ್ ಬೇಕು.",
+     "ಔಟ್! 1 ಓವರ್\u200cನಲ್ಲಿ 5 ರನ್ ಬೇಕು. 4 ಓವರ್\u200cಗಳ ಬಳಿಕ 1 ವಿಕೆಟ್\u200cಗೆ 6 ರನ್, ರನ್ ರೇಟ್ 1.5."},
     {"ml",
      "Rovers ടീം 1\u00a0റണ്ണിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
      "Rovers ടീം 3\u00a0റൺസിന് Kestrels ടീമിനെ തോൽപ്പിച്ചു. ",
@@ -427,7 +439,8 @@ const KnownSentences kKnownSentences[] = {
      "ഔട്ട്! 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5.",
      "1 റൺ. 1 ഓവറിൽ സ്കോർ: വിക്കറ്റ് നഷ്ടമില്ലാതെ 1, റൺറേറ്റ് 1.",
      "ഔട്ട്! വേണ്ട റൺസ്: 1, ശേഷിക്കുന്ന ഓവർ: 3. 2 ഓവറിൽ സ്കോർ 5, വിക്കറ്റ് 1, റൺറേറ്റ് 2.5.",
-     "1 റൺ, Rovers ടീം 5 റൺസ് നേടി, 5 ഓവറിൽ 6 റൺസ് വേണം."},
+     "1 റൺ, Rovers ടീം 5 റൺസ് നേടി, 5 ഓവറിൽ 6 റൺസ് വേണം.",
+     "ഔട്ട്! വേണ്ട റൺസ്: 5, ശേഷിക്കുന്ന ഓവർ: 1. 4 ഓവറിൽ സ്കോർ 6, വിക്കറ്റ് 1, റൺറേറ്റ് 1.5."},
     {"pa",
      "Rovers ਨੇ Kestrels ਨੂੰ 1\u00a0ਦੌੜ ਨਾਲ ਹਰਾਇਆ। ",
      "Rovers ਨੇ Kestrels ਨੂੰ 3\u00a0ਦੌੜਾਂ ਨਾਲ ਹਰਾਇਆ। ",
@@ -438,7 +451,8 @@ const KnownSentences kKnownSentences[] = {
      "ਆਊਟ! 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।",
      "1 ਦੌੜ। 1 ਓਵਰ ਮਗਰੋਂ ਸਕੋਰ 1, ਬਿਨਾਂ ਕੋਈ ਵਿਕਟ ਗੁਆਏ, ਰਨ ਰੇਟ 1।",
      "ਆਊਟ! ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: 1, ਬਾਕੀ ਓਵਰ: 3। 2 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 5, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 2.5।",
-     "1 ਦੌੜ, Rovers ਨੇ 5 ਦੌੜਾਂ ਬਣਾਈਆਂ, 5 ਓਵਰਾਂ ਵਿੱਚ 6 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।"},
+     "1 ਦੌੜ, Rovers ਨੇ 5 ਦੌੜਾਂ ਬਣਾਈਆਂ, 5 ਓਵਰਾਂ ਵਿੱਚ 6 ਦੌੜਾਂ ਚਾਹੀਦੀਆਂ ਹਨ।",
+     "ਆਊਟ! ਲੋੜੀਂਦੀਆਂ ਦੌੜਾਂ: 5, ਬਾਕੀ ਓਵਰ: 1। 4 ਓਵਰਾਂ ਮਗਰੋਂ ਸਕੋਰ 6, 1 ਖਿਡਾਰੀ ਆਊਟ, ਰਨ ਰੇਟ 1.5।"},
     {"af",
      "Rovers het Kestrels met 1\u00a0lopie geklop. ",
      "Rovers het Kestrels met 3\u00a0lopies geklop. ",
@@ -449,7 +463,8 @@ const KnownSentences kKnownSentences[] = {
      "Uit! 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt.",
      "1 lopie. 1 sonder verlies ná 1 boulbeurt, 1 per boulbeurt.",
      "Uit! 1 nodig uit 3 boulbeurte. 5 vir 1 ná 2 boulbeurte, 2.5 per boulbeurt.",
-     "1 lopie, Rovers het 5 aangeteken, 6 nodig uit 5 boulbeurte."},
+     "1 lopie, Rovers het 5 aangeteken, 6 nodig uit 5 boulbeurte.",
+     "Uit! 5 nodig uit 1 boulbeurt. 6 vir 1 ná 4 boulbeurte, 1.5 per boulbeurt."},
     {"sw",
      "Rovers imeishinda Kestrels kwa mkimbio\u00a01. ",
      "Rovers imeishinda Kestrels kwa mikimbio\u00a03. ",
@@ -460,7 +475,8 @@ const KnownSentences kKnownSentences[] = {
      "Ametolewa! Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova.",
      "Mkimbio 1. Jumla 1 bila kupoteza wiketi baada ya ova 1, 1 kwa ova.",
      "Ametolewa! Mikimbio inayohitajika: 1; ova zilizobaki: 3. Jumla 5 kwa wiketi 1 baada ya ova 2, 2.5 kwa ova.",
-     "Mkimbio 1, Rovers imepata mikimbio 5, mikimbio 6 inahitajika katika ova 5."},
+     "Mkimbio 1, Rovers imepata mikimbio 5, mikimbio 6 inahitajika katika ova 5.",
+     "Ametolewa! Mikimbio inayohitajika: 5; ova zilizobaki: 1. Jumla 6 kwa wiketi 1 baada ya ova 4, 1.5 kwa ova."},
 
 };
 // clang-format on
@@ -475,7 +491,8 @@ enum class Said {
     WicketOver,
     OneRunOver,
     OneNeeded,
-    HandOver
+    HandOver,
+    OneOverLeft
 };
 
 void Translations::knownSentences_data() {
@@ -497,6 +514,7 @@ void Translations::knownSentences_data() {
         row("a total of 1", Said::OneRunOver, known.oneRunOver);
         row("1 run needed", Said::OneNeeded, known.oneNeeded);
         row("the hand-over", Said::HandOver, known.handOver);
+        row("1 over left", Said::OneOverLeft, known.oneOverLeft);
     }
 }
 
@@ -556,6 +574,23 @@ void Translations::knownSentences() {
             QVERIFY(activate(&game.chase()));
             QVERIFY(playOver(game, game.chase(), 3, kPlainFate));
             QVERIFY(playOver(game, game.chase(), 2, rules::kOutFate));
+            sentence = game.announcements.last().section(QStringLiteral("frmCMatch2: "), 1);
+            break;
+        }
+        case Said::OneOverLeft: {
+            // India make 10 in five overs; the chase makes 3 in three, then 3 with a
+            // wicket, and needs 5 from the last over.
+            Game game;
+            game.setup().cboO->setCurrentText(QStringLiteral("5"));
+            QVERIFY(pressKey(&game.setup(), Qt::Key_Return));
+            for (int over = 0; over < 5; ++over) {
+                QVERIFY(playOver(game, game.firstInnings(), 2, kPlainFate));
+            }
+            QVERIFY(activate(&game.chase()));
+            for (int over = 0; over < 3; ++over) {
+                QVERIFY(playOver(game, game.chase(), 1, kPlainFate));
+            }
+            QVERIFY(playOver(game, game.chase(), 3, rules::kOutFate));
             sentence = game.announcements.last().section(QStringLiteral("frmCMatch2: "), 1);
             break;
         }

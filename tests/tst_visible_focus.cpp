@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -210,6 +211,8 @@ private slots:
     void ownControlsInEveryStyle();
     void openListsAsTheStyleDrawsThem_data();
     void openListsAsTheStyleDrawsThem();
+    void messageBoxAsTheStyleDrawsIt_data();
+    void messageBoxAsTheStyleDrawsIt();
     void oversBoxTextStandsOut_data();
     void oversBoxTextStandsOut();
     void wrapsTheStyleTheApplicationHas();
@@ -537,6 +540,49 @@ void VisibleFocus::openListsAsTheStyleDrawsThem() {
     const QString difference = differenceFromPlainStyle(list->window(), drawn, style);
     choices->hidePopup();
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void VisibleFocus::messageBoxAsTheStyleDrawsIt_data() {
+    QTest::addColumn<QString>("style");
+    const QString theme = platformTheme();
+    for (const QString& style : qtStyles()) {
+        QTest::addRow("%s theme, %s", qPrintable(theme), qPrintable(style)) << style;
+    }
+}
+
+// The message box is the style's own: its OK, focused as the box opens over the chase,
+// looks exactly as a plain instance of the style draws it, with no frame of the game's.
+// The button alone is compared: a style set on the whole box lays it out afresh.
+void VisibleFocus::messageBoxAsTheStyleDrawsIt() {
+    QFETCH(QString, style);
+    TestGame test;
+    QWidget* shown = openInRowStyle(test, QStringLiteral("frmCMatch2"));
+    QVERIFY(shown);
+    bool focused = false;
+    int differing = -1;
+    withRealMessageBox(
+        [&] { runtime::messageBox(shown, QStringLiteral("All Out. Innings Over!")); },
+        [&](QMessageBox* box) {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            focused = QTest::qWaitFor([&] { return ok->hasFocus(); });
+            const QImage drawn = pictureOf(ok);
+            const std::unique_ptr<QStyle> plain(QStyleFactory::create(style));
+            ok->setStyle(plain.get());
+            const QImage plainLook = pictureOf(ok);
+            ok->setStyle(nullptr);
+            differing = drawn.size() == plainLook.size() ? 0 : drawn.width() * drawn.height();
+            for (int y = 0; differing == 0 && y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    differing += drawn.pixel(x, y) != plainLook.pixel(x, y);
+                }
+            }
+            ok->click();
+        });
+    QVERIFY2(focused, "the box's OK has no focus");
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("%1 pixels of OK differ from the plain %2 style")
+                            .arg(differing)
+                            .arg(style)));
 }
 
 void VisibleFocus::oversBoxTextStandsOut_data() {

@@ -8,7 +8,7 @@
 A limited-overs cricket match, one over per press.
 </source>
         <extracomment>--help, its first lines: how to start the game, and what it is.</extracomment>
-        <translation>ব্যবহার: quillaby [OPTION]...
+        <translation>ব্যবহার: quillaby [বিকল্প]...
 সীমিত ওভারের একটি ক্রিকেট ম্যাচ, প্রতিবার চাপলে এক ওভার।
 </translation>
     </message>
@@ -306,7 +306,7 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>
             <numerusform>%1 দল %2 দলকে %n&#xa0;রানে হারিয়েছে। </numerusform>

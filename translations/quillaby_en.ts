@@ -77,7 +77,7 @@
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 defeated %2 by %n runs. </numerusform>
             <numerusform>%1 defeated %2 by %n runs. </numerusform>

@@ -105,7 +105,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>&amp;Next Ball</source>
         <extracomment>The button that plays one over; keep the &amp; before the letter N (Alt+N), or add &quot;(&amp;N)&quot; after the text where the script has no N.</extracomment>
-        <translation>આગલો બોલ (&amp;N)</translation>
+        <translation>પછીનો બોલ (&amp;N)</translation>
     </message>
     <message>
         <source>Quillaby - %1&apos;s Innings</source>
@@ -306,7 +306,7 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;રનથી હરાવ્યું. </numerusform>
             <numerusform>%1 ટીમે %2 ટીમને %n&#xa0;રનથી હરાવ્યું. </numerusform>

@@ -37,7 +37,7 @@ A limited-overs cricket match, one over per press.
         <extracomment>--help, the two keys of an innings window; S and R stay the same keys in every language. Keep each line under 80 columns.</extracomment>
         <translation>ಇನಿಂಗ್ಸ್ ವಿಂಡೋದಲ್ಲಿ ಸ್ಕ್ರೀನ್ ರೀಡರ್‌ಗಾಗಿ ಕೀಲಿಗಳು:
   S                ಸಂಪೂರ್ಣ ಸ್ಕೋರ್‌ಬೋರ್ಡ್ ಹೇಳುತ್ತದೆ: ಒಟ್ಟು ಸ್ಕೋರ್, ವಿಕೆಟ್,
-                   ಓವರ್, ರನ್ ರೇಟ್; ಗುರಿ ಬೆನ್ನಟ್ಟುವಾಗ ಗುರಿ, ಬೇಕಾದ ರನ್
+                   ಓವರ್, ರನ್ ರೇಟ್; ಬೆನ್ನಟ್ಟುವಾಗ ಗುರಿ, ಬೇಕಾದ ರನ್
                    ಮತ್ತು ಉಳಿದ ಓವರ್‌ಗಳನ್ನೂ
   R                ಕೊನೆಯ ಪ್ರಕಟಣೆಯನ್ನು ಮತ್ತೆ ಹೇಳುತ್ತದೆ
 </translation>
@@ -308,7 +308,7 @@ quillaby(6) ನಲ್ಲಿ ನೋಡಿ.
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 ತಂಡ %n&#xa0;ರನ್ ಅಂತರದಿಂದ %2 ತಂಡವನ್ನು ಸೋಲಿಸಿತು. </numerusform>
             <numerusform>%1 ತಂಡ %n&#xa0;ರನ್‌ಗಳ ಅಂತರದಿಂದ %2 ತಂಡವನ್ನು ಸೋಲಿಸಿತು. </numerusform>

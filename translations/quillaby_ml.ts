@@ -309,7 +309,7 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 ടീം %n&#xa0;റണ്ണിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>
             <numerusform>%1 ടീം %n&#xa0;റൺസിന് %2 ടീമിനെ തോൽപ്പിച്ചു. </numerusform>

@@ -67,7 +67,7 @@ A limited-overs cricket match, one over per press.
     <message>
         <source>Level 1 scores 1 to 3 runs an over, level 2 3 to 6, level 3 6 to 11. The higher the level, the likelier an over ends in a wicket, a no ball or a wide.</source>
         <extracomment>The accessible description of the aggression bar, read when it takes the focus.</extracomment>
-        <translation>स्तर 1 वर प्रत्येक षटकात 1 ते 3 धावा, स्तर 2 वर 3 ते 6, स्तर 3 वर 6 ते 11. स्तर जितका उच्च, तितकी षटक गडी बाद होऊन, नो बॉल किंवा वाइडने संपण्याची शक्यता जास्त.</translation>
+        <translation>स्तर 1 वर प्रत्येक षटकात 1 ते 3 धावा, स्तर 2 वर 3 ते 6, स्तर 3 वर 6 ते 11. स्तर जितका उच्च, तितकी षटकात गडी बाद होण्याची किंवा षटक नो बॉल वा वाइडने संपण्याची शक्यता जास्त.</translation>
     </message>
     <message>
         <source>level %1 of %2</source>
@@ -306,7 +306,7 @@ A limited-overs cricket match, one over per press.
     </message>
     <message numerus="yes">
         <source>%1 defeated %2 by %n runs. </source>
-        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short by (a negative number where a later ending of the same over decides the match instead). Keep the space at the end.</extracomment>
+        <extracomment>The result when the chase fell short: %1 the side batting first, %2 the chasing side, %n the runs it was short of the first side&apos;s total by (1 or more). Keep the space at the end.</extracomment>
         <translation>
             <numerusform>%1 संघाने %2 संघावर %n&#xa0;धावेने विजय मिळवला. </numerusform>
             <numerusform>%1 संघाने %2 संघावर %n&#xa0;धावांनी विजय मिळवला. </numerusform>

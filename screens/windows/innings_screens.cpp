@@ -444,8 +444,8 @@ QString frmCMatch2::resultSentence(rules::ResultKind kind, const QString& battin
             break;
     }
     //: The result when the chase fell short: %1 the side batting first, %2 the chasing
-    //: side, %n the runs it was short by (a negative number where a later ending of the
-    //: same over decides the match instead). Keep the space at the end.
+    //: side, %n the runs it was short of the first side's total by (1 or more). Keep the
+    //: space at the end.
     return tr("%1 defeated %2 by %n runs. ", nullptr, margin).arg(battingFirst, battingSecond);
 }
 
