@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders every screen, in the states a player sees, to PNG files through the real
-// widgets, offscreen. Usage: screen_pictures DIR [RATIO [LANGUAGE]]; RATIO 2 renders
-// for a high-DPI screen (file names then end in @2x); with a LANGUAGE (hi, ur, te, ...)
-// only the chase is rendered, in that language, as chase-LANGUAGE; "qt-face" after it
+// widgets, offscreen. Usage: screen_pictures DIR [RATIO [LANGUAGE] [POINTSpt] [qt-face]];
+// RATIO 2 renders for a high-DPI screen (file names then end in @2x). With a LANGUAGE
+// (hi, ur, te, ...) the first innings and the chase are rendered in that language, as
+// first-innings-LANGUAGE and chase-LANGUAGE; with POINTSpt, the setup and the first
+// innings with the desktop's font at that size (setup-POINTSpt, first-innings-POINTSpt),
+// or with a language too, its first innings (first-innings-LANGUAGE-POINTSpt); "qt-face"
 // draws the language in the face Qt picks for its script rather than its readers' own
-// (Nastaliq for Urdu), as chase-LANGUAGE-qt-face. Usage
-// screen_pictures DIR RATIO POINTSpt renders the setup and the first innings with the
-// desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt. Usage
+// (Nastaliq for Urdu), as chase-LANGUAGE-qt-face; "all" renders every window. Usage
 // screen_pictures DIR RATIO --first NAME PICTURE renders the chase with NAME typed as
 // Team 1, as PICTURE.
 #include <QApplication>
@@ -57,7 +58,10 @@ bool save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fputs("usage: screen_pictures DIR [RATIO [LANGUAGE [qt-face]] | POINTSpt]\n", stderr);
+        std::fputs(
+            "usage: screen_pictures DIR [RATIO [LANGUAGE] [POINTSpt] [qt-face] [all]]\n"
+            "       screen_pictures DIR RATIO --first NAME PICTURE\n",
+            stderr);
         return 2;
     }
     const QByteArray ratio = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
@@ -74,39 +78,61 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString typedName = typedFirst ? QString::fromLocal8Bit(argv[4]) : QString();
-    const QString option = argc > 3 && !typedFirst ? QString::fromLocal8Bit(argv[3]) : QString();
-    const bool desktopFont = option.endsWith(QLatin1String("pt"));
-    const QString language = desktopFont ? QString() : option;
-    const bool qtFace = !typedFirst && argc > 4 && qstrcmp(argv[4], "qt-face") == 0;
+    QString language;
+    int points = 0;
+    bool qtFace = false;
+    bool every = false;
+    for (int i = 3; !typedFirst && i < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("qt-face")) {
+            qtFace = true;
+        } else if (option == QLatin1String("all")) {
+            every = true;
+        } else if (option.endsWith(QLatin1String("pt"))) {
+            points = option.chopped(2).toInt();
+        } else {
+            language = option;
+        }
+    }
     screens::askForScriptFaces(!qtFace);
     // English unless a language is asked for, whatever the desktop speaks.
     if (!runtime::useLanguage(QLocale(language.isEmpty() ? QStringLiteral("en") : language)) &&
         !language.isEmpty()) {
-        std::fprintf(stderr, "screen_pictures: no translation for %s\n", argv[3]);
+        std::fprintf(stderr, "screen_pictures: no translation for %s\n", qPrintable(language));
         return 2;
     }
-    if (desktopFont) {
+    if (points > 0) {
         QFont font = QApplication::font();
-        font.setPointSize(option.chopped(2).toInt());
+        font.setPointSize(points);
         QApplication::setFont(font);
     }
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
-    const QString named =
-        (option.isEmpty() ? QString() : "-" + option) + (qtFace ? "-qt-face" : QString());
+    const QString named = (language.isEmpty() ? QString() : "-" + language) +
+                          (points > 0 ? QStringLiteral("-%1pt").arg(points) : QString()) +
+                          (qtFace ? "-qt-face" : QString());
     auto path = [&](const char* name) {
         if (typedFirst) {
             return dir + "/" + QString::fromLocal8Bit(argv[5]) + suffix;
         }
         return dir + "/" + name + named + suffix;
     };
-    // In another language, the chase alone; at another font size, the setup and the
-    // first innings.
+    // Every window in English at the desktop's own size; in another language the first
+    // innings and the chase; at another size the setup and the first innings, or in
+    // another language too, the first innings alone; with a typed name, the chase.
     auto save = [&](QWidget* window, const char* name) {
-        const bool wanted =
-            typedFirst ? qstrcmp(name, "chase") == 0
-                       : option.isEmpty() || (desktopFont ? qstrcmp(name, "setup") == 0 ||
-                                                                qstrcmp(name, "first-innings") == 0
-                                                          : qstrcmp(name, "chase") == 0);
+        const QString which = QString::fromLatin1(name);
+        bool wanted = true;
+        if (typedFirst) {
+            wanted = which == QLatin1String("chase");
+        } else if (every) {
+            wanted = true;
+        } else if (!language.isEmpty() && points > 0) {
+            wanted = which == QLatin1String("first-innings");
+        } else if (!language.isEmpty()) {
+            wanted = which == QLatin1String("chase") || which == QLatin1String("first-innings");
+        } else if (points > 0) {
+            wanted = which == QLatin1String("setup") || which == QLatin1String("first-innings");
+        }
         return wanted ? ::save(window, path(name)) : true;
     };
 
