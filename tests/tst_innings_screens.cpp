@@ -112,8 +112,9 @@ void InningsScreens::controls_data() {
                                                      << row.family << row.points << row.underline;
         }
     }
+    // Its design's 8.25 points, drawn no smaller than the desktop's font (the platform's 9).
     QTest::newRow("frmCMatch2 lblT1S")
-        << "frmCMatch2" << "lblT1S" << "India" << "MS Sans Serif" << 8.25 << true;
+        << "frmCMatch2" << "lblT1S" << "India" << "MS Sans Serif" << 9.0 << true;
     QTest::newRow("frmCMatch2 lblT2S") << "frmCMatch2" << "lblT2S" << "0" << "" << 0.0 << false;
 }
 // clang-format on

@@ -1,76 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Quillaby developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every control of every window at its place, in logical pixels (twips / 15), every
-// text a control can hold shown whole across and down (its ink, as drawn), and the
-// windows drawn at the screen's full resolution. The text checks run with the
-// platform's font and with desktop fonts from 9 to 20 points in two faces, where a
-// window too small for its texts is drawn larger as a whole; in Hindi, Bengali, Tamil
-// and Urdu; and right to left, where every place is mirrored. CTest runs this at device
-// pixel ratios of 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR).
+// Every control of every window at its place, in logical pixels (twips / 15), and the
+// windows drawn at the screen's full resolution. Then, in every language at every
+// desktop font from 9 to 20 points in the two faces desktops ship, how every window reads:
+// one size for each kind of text, none below the desktop's font; every text whole, its ink
+// clear of its control's edges and frames and of its underline; neighbours apart; each
+// figure under its heading; every window on the screen. Right to left, every place is
+// mirrored. CTest runs this at device pixel ratios of 1 and 2 (QT_SCALE_FACTOR), and the
+// places at 1.25 and 1.5, where a logical pixel is no whole number of device pixels.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "game_harness.h"
-#include "measure.h"
 #include "text_shown.h"
 #include "translations.h"
 #include "window_fixture.h"
 
 namespace {
 
-// The desktop fonts every window is tried with: the platform's own, and the two faces
-// desktops ship (DejaVu Sans, Noto Sans) from 9 to 20 points.
-const int kDesktopSizes[] = {9, 10, 11, 12, 14, 16, 18, 20};
-
-void addFontRows(const char* what, const std::function<void(QTestData&)>& columns) {
-    columns(QTest::addRow("%s, platform font", what) << QString() << 0);
-    for (const char* face : {"DejaVu Sans", "Noto Sans"}) {
-        for (const int points : kDesktopSizes) {
-            columns(QTest::addRow("%s, %s %d pt", what, face, points) << QString(face) << points);
-        }
-    }
-}
-
-// Whether the windows as built hold every text at this desktop font. Up to 11 points
-// they do, but for the side boxes: at 11 points Noto Sans the descenders of
-// "Bangladesh", "Kenya" and "England" hang below their fields, and on a scaled screen,
-// where the faces are drawn unhinted and a pixel is less than a pixel of the table,
-// from 10 points.
-bool tableHolds(const QString& window, const QString& face, int points) {
-    if (points > 11) {
-        return false;
-    }
-    if (window != "frmCMain") {
-        return true;
-    }
-    if (QGuiApplication::primaryScreen()->devicePixelRatio() != 1) {
-        return points <= 9;
-    }
-    return !(face == "Noto Sans" && points == 11);
-}
-
 const char* const kWindows[] = {"frmCMain", "frmCMatch", "frmCMatch2", "frmCResult"};
-
-// Every window at every desktop font.
-void addWindowFontRows() {
-    QTest::addColumn<QString>("face");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<QString>("window");
-    for (const char* window : kWindows) {
-        addFontRows(window, [&](QTestData& data) { data << QString(window); });
-    }
-}
 
 QSize tableSize(const QString& window) {
     return window == "frmCMain"     ? QSize(4680, 3195)
@@ -78,42 +32,55 @@ QSize tableSize(const QString& window) {
                                     : QSize(5580, 4065);
 }
 
-QRect pixelsOf(const QRect& twips) {
-    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+double screenRatio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
-// Every control's place as the windows' tables give it.
+// Every control's place as the windows' tables give it, and where it stands in English
+// at the platform's font (Noto Sans 9 points) on a screen of ratio 1: grown across where
+// its texts need it (the side boxes for "South Africa", the over box for "Wide Ball!",
+// the figures for four-figure totals and "143.5"), and down where their ink does.
 struct TableRow {
     const char* window;
     const char* control;
     QRect twips;  // left, top, width, height
+    QRect shown;  // logical pixels
 };
 
 // clang-format off
 const std::vector<TableRow>& tableRows() {
     static const std::vector<TableRow> all = [] {
         std::vector<TableRow> rows = {
-            {"frmCMain", "lbl1", {360, 600, 1095, 255}},
-            {"frmCMain", "lbl2", {2400, 600, 1095, 255}},
-            {"frmCMain", "cbot1", {360, 960, 1335, 315}},
-            {"frmCMain", "Cbot2", {2280, 960, 1455, 315}},
-            {"frmCMain", "Lbl3", {360, 1680, 1335, 255}},
-            {"frmCMain", "cboO", {2160, 1680, 1455, 315}},
-            {"frmCMain", "cmdOK", {960, 2400, 2175, 495}},
-            {"frmCMatch", "hsc1", {840, 3360, 2415, 255}},
-            {"frmCMatch2", "hsc1", {840, 3600, 2415, 375}},
-            {"frmCMatch2", "lblT1S", {2760, 480, 1455, 255}},
-            {"frmCMatch2", "lblT2S", {2760, 840, 1455, 495}},
-            {"frmCResult", "lblResult", {240, 360, 3975, 1215}},
-            {"frmCResult", "cmdNew", {840, 1920, 2295, 495}},
+            {"frmCMain", "lbl1", {360, 600, 1095, 255}, {24, 40, 73, 17}},
+            {"frmCMain", "lbl2", {2400, 600, 1095, 255}, {160, 40, 73, 17}},
+            {"frmCMain", "cbot1", {360, 960, 1335, 315}, {24, 64, 103, 21}},
+            {"frmCMain", "Cbot2", {2280, 960, 1455, 315}, {152, 64, 103, 21}},
+            {"frmCMain", "Lbl3", {360, 1680, 1335, 255}, {24, 112, 89, 17}},
+            {"frmCMain", "cboO", {2160, 1680, 1455, 315}, {144, 112, 97, 21}},
+            // Two pixels taller, so that the access key's underline keeps a pixel clear of
+            // the focus frame.
+            {"frmCMain", "cmdOK", {960, 2400, 2175, 495}, {64, 160, 145, 35}},
+            {"frmCMatch", "hsc1", {840, 3360, 2415, 255}, {56, 224, 161, 17}},
+            {"frmCMatch2", "hsc1", {840, 3600, 2415, 375}, {56, 240, 161, 25}},
+            // At the desktop's 9 points, not the design's 8.25, and as tall as that needs.
+            {"frmCMatch2", "lblT1S", {2760, 480, 1455, 255}, {184, 32, 97, 19}},
+            {"frmCMatch2", "lblT2S", {2760, 840, 1455, 495}, {184, 56, 97, 33}},
+            {"frmCResult", "lblResult", {240, 360, 3975, 1215}, {16, 24, 265, 81}},
+            {"frmCResult", "cmdNew", {840, 1920, 2295, 495}, {56, 128, 153, 33}},
         };
         const TableRow innings[] = {
-            {"", "Label1", {960, 480, 1335, 375}},   {"", "txtMain", {1200, 840, 1215, 495}},
-            {"", "Label2", {240, 1920, 1215, 375}},  {"", "Label3", {1440, 1920, 1215, 375}},
-            {"", "Label4", {2640, 1920, 735, 255}},  {"", "Label5", {3360, 1920, 1335, 255}},
-            {"", "lblS", {600, 2400, 615, 495}},     {"", "lblM", {1440, 2400, 735, 495}},
-            {"", "lblA", {2520, 2400, 525, 495}},    {"", "lblW1", {3480, 2400, 375, 495}},
-            {"", "lblW2", {4080, 2400, 495, 495}},   {"", "cmdPrint", {1200, 3000, 1455, 375}},
+            {"", "Label1", {960, 480, 1335, 375}, {64, 32, 89, 25}},
+            {"", "txtMain", {1200, 840, 1215, 495}, {80, 56, 92, 33}},
+            {"", "Label2", {240, 1920, 1215, 375}, {16, 128, 81, 25}},
+            {"", "Label3", {1440, 1920, 1215, 375}, {96, 128, 81, 25}},
+            {"", "Label4", {2640, 1920, 735, 255}, {176, 128, 49, 17}},
+            {"", "Label5", {3360, 1920, 1335, 255}, {224, 128, 89, 17}},
+            {"", "lblS", {600, 2400, 615, 495}, {40, 160, 43, 33}},
+            {"", "lblM", {1440, 2400, 735, 495}, {96, 160, 49, 33}},
+            {"", "lblA", {2520, 2400, 525, 495}, {168, 160, 47, 33}},
+            {"", "lblW1", {3480, 2400, 375, 495}, {232, 160, 25, 33}},
+            {"", "lblW2", {4080, 2400, 495, 495}, {272, 160, 33, 33}},
+            {"", "cmdPrint", {1200, 3000, 1455, 375}, {80, 200, 97, 25}},
         };
         for (const char* window : {"frmCMatch", "frmCMatch2"}) {
             for (TableRow row : innings) {
@@ -126,59 +93,25 @@ const std::vector<TableRow>& tableRows() {
     return all;
 }
 
-// The controls with a font of their own, and its size in points.
+// The controls with a font of their own, and its size in points at the design's
+// desktop font of 9 points: the kinds of text, each drawn at one size.
 const std::pair<const char*, double> kOwnPoints[] = {
     {"cmdOK", 18},     {"Label2", 11.25}, {"Label3", 11.25}, {"Label4", 11.25},
     {"Label5", 11.25}, {"txtMain", 13.5}, {"lblS", 13.5},    {"lblM", 13.5},
     {"lblA", 13.5},    {"lblW1", 13.5},   {"lblT1S", 8.25},  {"lblResult", 12},
 };
-// clang-format on
-
-// The worst texts each control of a window can be asked to show.
-struct WorstTexts {
-    QString control;
-    QStringList texts;
+// Each figure, and the name's target, under its heading, and how far from its start the
+// design has it.
+struct Under {
+    const char* figure;
+    const char* heading;
+    int offset;
 };
-
-std::vector<WorstTexts> worstTexts(const QString& window) {
-    QStringList totals;  // a long innings at level 3 passes 1000
-    for (int total = 1000; total <= 1275; ++total) {
-        totals << QString::number(total);
-    }
-    const QStringList sides = {"India",        "Australia", "Bangladesh", "New Zealand",
-                               "South Africa", "Pakistan",  "Kenya",      "Scotland",
-                               "Zimbabwe",     "England",   "West Indies"};
-    if (window == "frmCMain") {
-        return {{"lbl1", {"Team 1"}}, {"lbl2", {"Team 2"}},
-                {"Lbl3", {"Overs"}},  {"cbot1", sides},
-                {"Cbot2", sides},     {"cboO", {"10", "20", "30", "40", "50", "5"}},
-                {"cmdOK", {"&Start"}}};
-    }
-    if (window == "frmCResult") {
-        return {{"lblResult",
-                 {"South Africa defeated New Zealand by 1275 runs. ",
-                  "New Zealand defeated South Africa by 10 wickets. "}},
-                {"cmdNew", {"&New Match"}}};
-    }
-    std::vector<WorstTexts> innings = {
-        {"Label1", {"Runs This Over"}},
-        {"txtMain", {"Wide Ball!", "No Ball!", "Out!", "11"}},
-        {"Label2", {"Total Score"}},
-        {"Label3", {"Total Overs"}},
-        {"Label4", {"R.P.O."}},
-        {"Label5", {"Wickets"}},
-        {"lblS", totals},
-        {"lblM", {"50"}},
-        {"lblA", {"10.67", "143.5", "20.67", "4.33", "15.5"}},
-        {"lblW1", {"10", "11", "99"}},
-        {"cmdPrint", {"&Next Ball"}},
-    };
-    if (window == "frmCMatch2") {
-        innings.push_back({"lblT1S", sides});
-        innings.push_back({"lblT2S", totals});
-    }
-    return innings;
-}
+const Under kUnder[] = {
+    {"lblS", "Label2", 24}, {"lblM", "Label3", 0}, {"lblA", "Label4", -8},
+    {"lblW1", "Label5", 8}, {"lblT2S", "lblT1S", 0},
+};
+// clang-format on
 
 // The places mirrored about the centre line of a window of that width.
 Places mirrored(Places places) {
@@ -191,6 +124,26 @@ Places mirrored(Places places) {
     return places;
 }
 
+// The first difference between two sets of places, turned about: a text keeps a space
+// of its own ink from the one before it, and right to left other letters' bearings face
+// each other, so a control may stand a pixel further on, or a pixel narrower for it.
+QString differenceWithin(const Places& expected, const Places& actual) {
+    for (const QString& name : expected.rects.keys()) {
+        const QRect want = expected.rects.value(name);
+        const QRect got = actual.rects.value(name);
+        if (std::abs(want.right() - got.right()) > 1 || std::abs(want.left() - got.left()) > 1 ||
+            want.top() != got.top() || want.height() != got.height()) {
+            return QStringLiteral("%1 at %2, expected %3").arg(name, rectText(got), rectText(want));
+        }
+        if (expected.fonts.value(name) != actual.fonts.value(name)) {
+            return QStringLiteral("%1 in %2, expected %3")
+                .arg(name, actual.fonts.value(name), expected.fonts.value(name));
+        }
+    }
+    return expected.rects.keys() == actual.rects.keys() ? QString()
+                                                        : QStringLiteral("other controls");
+}
+
 // The labels whose text does not start at that side of the label, or nothing.
 QString labelsStartAt(QWidget* screen, Qt::Alignment side) {
     QStringList wrong;
@@ -198,48 +151,62 @@ QString labelsStartAt(QWidget* screen, Qt::Alignment side) {
         if (label->isHidden() || label->text().isEmpty()) {
             continue;
         }
-        const qreal ratio = label->devicePixelRatioF();
-        const QRect contents = label->contentsRect();
-        const QImage drawn =
-            picture(label).copy(QRect(contents.topLeft() * ratio, contents.size() * ratio));
-        int left = drawn.width();
-        int right = -1;
-        // The background is the commonest colour: a corner may be the frame's, where a
-        // logical pixel is no whole number of device pixels.
-        QHash<QRgb, int> colours;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                ++colours[drawn.pixel(x, y)];
-            }
-        }
-        QRgb background = 0;
-        for (auto colour = colours.cbegin(); colour != colours.cend(); ++colour) {
-            if (colour.value() > colours.value(background)) {
-                background = colour.key();
-            }
-        }
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                if (drawn.pixel(x, y) != background &&
-                    qGray(drawn.pixel(x, y)) < qGray(background) - 40) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-        }
-        const int leftGap = left;
-        const int rightGap = drawn.width() - 1 - right;
+        const TextInk ink = textInk(label);
+        const int leftGap = ink.ink.left();
+        const int rightGap = ink.with.width() - 1 - ink.ink.right();
         // Within a glyph's bearing of the side (a quarter of the line), a framed label's
-        // indent besides, or the label's own (which some scripts' tall ink takes).
+        // indent besides, or its padding for ink past the text's start.
         const QFontMetrics metrics = label->fontMetrics();
-        const int indent =
-            std::max(label->indent(), label->frameWidth() ? metrics.horizontalAdvance('x') / 2 : 0);
-        const int slack = int((metrics.height() / 4 + indent) * ratio);
+        const int indent = label->frameWidth() ? metrics.horizontalAdvance('x') / 2 : 0;
+        const int slack = int((metrics.height() / 4 + indent + 2) * ink.ratio());
         if ((side == Qt::AlignLeft ? leftGap : rightGap) > slack) {
             wrong << label->objectName();
         }
     }
     return wrong.join(QStringLiteral(", "));
+}
+
+// The desktop fonts every window is tried with: the platform's own, and the two faces
+// desktops ship (DejaVu Sans, Noto Sans) from 9 to 20 points.
+void addFontRows(const char* what, const std::function<void(QTestData&)>& columns) {
+    columns(QTest::addRow("%s, platform font", what) << QString() << 0);
+    for (const char* face : {"DejaVu Sans", "Noto Sans"}) {
+        for (const int points : {9, 10, 11, 12, 14, 16, 18, 20}) {
+            columns(QTest::addRow("%s, %s %d pt", what, face, points) << QString(face) << points);
+        }
+    }
+}
+
+// English and every language the game speaks.
+QStringList everyLanguage() {
+    return QStringList{QStringLiteral("en")} + QStringLiteral(QUILLABY_LANGUAGE_LIST).split(' ');
+}
+
+// The ink of a control as it stands in its window's picture: device pixels of the
+// window.
+QRect inkInWindow(QWidget* control, const TextInk& ink) {
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0)) * ink.ratio();
+    return ink.ink.translated(at);
+}
+
+// A whole match's windows as a player sees them at its end: the first innings with three
+// overs, the chase after the first side's 45 and its own wide, the result sentence.
+void playToTheEnd(Game& game) {
+    screens::frmCMain& setup = game.setup();
+    setup.cboO->setCurrentText(QStringLiteral("5"));
+    setup.cmdOK->click();
+    screens::frmCMatch& first = game.firstInnings();
+    first.hsc1->setValue(3);
+    for (const auto& [runs, fate] : {std::pair{11, 1}, {9, 1}, {8, 2}, {10, 1}, {7, 4}}) {
+        scriptOver(game.draws, 3, runs, fate);
+        first.cmdPrint->click();
+    }
+    screens::frmCMatch2& chase = game.chase();
+    chase.hsc1->setValue(3);
+    for (const auto& [runs, fate] : {std::pair{11, 1}, {11, 1}, {10, 3}, {9, 1}, {8, 1}}) {
+        scriptOver(game.draws, 3, runs, fate);
+        chase.cmdPrint->click();
+    }
 }
 
 }  // namespace
@@ -251,52 +218,44 @@ private slots:
     void windows();
     void controls_data();
     void controls();
-    void textsShowWhole_data() { addWindowFontRows(); }
-    void textsShowWhole();
-    void windowsScaleInProportion_data() { addWindowFontRows(); }
-    void windowsScaleInProportion();
+    void everyWindowReads_data();
+    void everyWindowReads();
     void openListsShowWholeEntries_data();
     void openListsShowWholeEntries();
-    void controlsDoNotOverlap_data() { addWindowFontRows(); }
-    void controlsDoNotOverlap();
     void aNewDesktopFontSizesTheControlsAgain();
     void rightToLeftMirrorsEveryPlace_data();
     void rightToLeftMirrorsEveryPlace();
     void urduStartsAtTheRight_data();
     void urduStartsAtTheRight();
-    void translatedTextsShowWhole_data();
-    void translatedTextsShowWhole();
-    void sizesDrawnAlikeMeasureAlike_data();
-    void sizesDrawnAlikeMeasureAlike();
 };
 
-// clang-format off
 void Layout::windows_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QSize>("twips");
-    QTest::newRow("frmCMain") << "frmCMain" << QSize(4680, 3195);
-    QTest::newRow("frmCMatch") << "frmCMatch" << QSize(5580, 4065);
-    QTest::newRow("frmCMatch2") << "frmCMatch2" << QSize(5580, 4065);
-    QTest::newRow("frmCResult") << "frmCResult" << QSize(4680, 2490);
+    for (const char* window : kWindows) {
+        QTest::newRow(window) << QString(window);
+    }
 }
-// clang-format on
 
+// Each window at its design's size, as much taller as its Start button grew, drawn in
+// device pixels: twice as many each way at ratio 2, fonts with them; with the game's
+// icon from its first paint.
 void Layout::windows() {
     QFETCH(QString, window);
-    QFETCH(QSize, twips);
     const double ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
     Game game;
     QWidget* screen = shownWindow(game, window);
     QVERIFY(screen);
-    QCOMPARE(screen->size(), twips / 15);
+    QSize expected = tableSize(window) / 15;
+    if (auto* start = screen->findChild<QPushButton*>(QStringLiteral("cmdOK"))) {
+        expected.rheight() += start->height() - 495 / 15;
+    }
+    QCOMPARE(screen->size(), expected);
     QCOMPARE(screen->devicePixelRatioF(), ratio);
-    // Drawn in device pixels: twice as many each way at ratio 2, fonts with them.
     const QPixmap picture = screen->grab();
     QCOMPARE(picture.devicePixelRatio(), ratio);
-    QCOMPARE(picture.size(), twips / 15 * ratio);
-    // The icon follows the window's first paint.
+    QCOMPARE(picture.size(), expected * ratio);
     QTRY_VERIFY(!screen->windowIcon().isNull());
     const QList<QSize> iconSizes = screen->windowIcon().availableSizes();
     QCOMPARE(*std::max_element(iconSizes.begin(), iconSizes.end(),
@@ -308,160 +267,208 @@ void Layout::windows() {
 void Layout::controls_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("twips");  // left, top, width, height
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("shown");
     for (const TableRow& row : tableRows()) {
-        QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.twips;
+        QTest::addRow("%s %s", row.window, row.control)
+            << row.window << row.control << row.twips << row.shown;
     }
 }
 
+// In English at the platform's font every control stands at its design place, exactly
+// where it stood before: on a screen of ratio 1 at exactly the size above; at another
+// ratio, where ink falls otherwise, a control may grow, or move on by a pixel or two for
+// the text before it or above it. Where the player makes the window larger, the
+// controls stay put.
 void Layout::controls() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QRect, twips);
+    QFETCH(QRect, shown);
     Game game;
     QWidget* screen = windowNamed(game, window);
     auto* widget = screen->findChild<QWidget*>(control);
     QVERIFY(widget);
-    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    // A control may grow to the right to show its texts whole, never shrink or move.
-    const auto checkPlace = [&] {
-        QCOMPARE(widget->pos(), pixels.topLeft());
-        QCOMPARE(widget->height(), pixels.height());
-        QVERIFY2(widget->width() >= pixels.width(), qPrintable(QString::number(widget->width())));
-    };
-    checkPlace();
-    const int width = widget->width();
-    // Where the window grows, the controls stay put.
+    const QRect design(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    const QRect place = widget->geometry();
+    const QString where = rectText(place);
+    if (screenRatio() == 1) {
+        QVERIFY2(place == shown, qPrintable(where));
+    } else {
+        QVERIFY2(std::abs(place.x() - design.x()) <= 2 && std::abs(place.y() - design.y()) <= 2 &&
+                     place.width() >= design.width() - 1 && place.height() >= design.height() - 1,
+                 qPrintable(where));
+    }
     screen->resize(screen->size() * 2);
-    checkPlace();
-    QCOMPARE(widget->width(), width);
+    QApplication::processEvents();
+    QCOMPARE(widget->geometry(), place);
 }
 
-// Every text each control can be asked to show, whole across and down, whatever the
-// desktop's font.
-void Layout::textsShowWhole() {
-    QFETCH(QString, window);
-    TestGame test;
-    test.desktop.setRowFont();
-    QWidget* screen = test.shown(window);
-    QVERIFY(screen);
-    for (const WorstTexts& worst : worstTexts(window)) {
-        auto* widget = screen->findChild<QWidget*>(worst.control);
-        QVERIFY(widget);
-        const auto* label = qobject_cast<QLabel*>(widget);
-        for (const QString& text : worst.texts) {
-            // A wrapped label breaks its text at spaces instead.
-            const QString across = label && label->wordWrap() ? QString() : cutText(widget, text);
-            QVERIFY2(across.isEmpty(), qPrintable(worst.control + QStringLiteral(": ") + across));
-            const QString down = inkCut(widget, text);
-            QVERIFY2(down.isEmpty(), qPrintable(worst.control + QStringLiteral(": ") + down));
-        }
+void Layout::everyWindowReads_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("language");
+    for (const QString& language : everyLanguage()) {
+        addFontRows(qPrintable(language), [&](QTestData& data) { data << language; });
     }
 }
 
-// Where the boxes cannot hold the desktop's font, the whole window is drawn larger by
-// one factor: its client size, every place and size, and every font of a control's own.
-// The desktop's font is never made smaller. Where the boxes hold every text, the window
-// is exactly as built, and a control is only ever as much wider as its widest text needs.
-void Layout::windowsScaleInProportion() {
-    QFETCH(QString, window);
+// How every window reads in the language at the desktop font, after a whole match.
+void Layout::everyWindowReads() {
+    QFETCH(QString, language);
     QFETCH(QString, face);
     QFETCH(int, points);
     TestGame test;
+    QVERIFY(test.desktop.setLanguage(language));
     test.desktop.setFont(face, points);
-    QWidget* screen = test.window(window);
-    double scale = 0;
-    for (const auto& [control, own] : kOwnPoints) {
-        if (auto* widget = screen->findChild<QWidget*>(control)) {
-            const double factor = widget->font().pointSizeF() / own;
-            if (scale == 0) {
-                scale = factor;
+    Game& game = test.game();
+    playToTheEnd(game);
+    QVERIFY(game.result().isVisible());
+    const QFont desktopFont = QApplication::font();
+    const double desktop = desktopFont.pointSizeF() > 0 ? desktopFont.pointSizeF()
+                                                        : QFontInfo(desktopFont).pointSizeF();
+    const double factor = std::max(1.0, desktop / 9);
+    const double ratio = screenRatio();
+    QStringList faults;
+    QHash<QString, double> kindSizes;  // the size of each kind, across the windows
+    for (const char* name : kWindows) {
+        QWidget* window = windowNamed(game, name);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString at = QString::fromLatin1(name) + QLatin1Char('.');
+        // Every window on a 1366 by 768 screen with room for a title bar, at a 20-point
+        // desktop font on a screen of ratio 1.
+        if (window->width() > 1366 || window->height() > 720) {
+            faults << at + QStringLiteral(" %1x%2 is larger than a 1366 by 768 screen holds")
+                               .arg(window->width())
+                               .arg(window->height());
+        }
+        QList<QWidget*> controls;
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden() && !control->objectName().isEmpty()) {
+                controls << control;
             }
-            QVERIFY2(qFuzzyCompare(factor, scale),
-                     qPrintable(QStringLiteral("%1 is drawn at %2 times its size, the window at %3")
-                                    .arg(control)
-                                    .arg(factor)
-                                    .arg(scale)));
         }
-    }
-    QVERIFY(scale >= 1);
-    // By as much as the texts need, and no more.
-    const screens::DesignLayout& fit = static_cast<screens::ScreenWindow*>(screen)->design();
-    QCOMPARE(fit.scale(), scale);
-    QVERIFY(fit.holdsAt(scale));
-    QVERIFY2(
-        scale == 1 || !fit.holdsAt(scale - screens::DesignLayout::kScaleStep),
-        qPrintable(QStringLiteral("%1 would do").arg(scale - screens::DesignLayout::kScaleStep)));
-    // Every other control draws in the desktop's font, never a smaller one.
-    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto own =
-            std::find_if(std::begin(kOwnPoints), std::end(kOwnPoints),
-                         [&](const auto& owned) { return control->objectName() == owned.first; });
-        if (own == std::end(kOwnPoints)) {
-            QVERIFY2(control->font() == QApplication::font(), qPrintable(control->objectName()));
-        }
-    }
-    const QSize twips = tableSize(window);
-    QCOMPARE(screen->size(),
-             QSize(qRound(twips.width() / 15 * scale), qRound(twips.height() / 15 * scale)));
-    for (const TableRow& row : tableRows()) {
-        if (row.window != window) {
-            continue;
-        }
-        QWidget* widget = screen->findChild<QWidget*>(row.control);
-        const QRect table = pixelsOf(row.twips);
-        const QRect place = widget->geometry();
-        const QString where = QStringLiteral("%1 at %2,%3 %4x%5, the table's %6,%7 %8x%9 at %10")
-                                  .arg(row.control)
-                                  .arg(place.x())
-                                  .arg(place.y())
-                                  .arg(place.width())
-                                  .arg(place.height())
-                                  .arg(table.x())
-                                  .arg(table.y())
-                                  .arg(table.width())
-                                  .arg(table.height())
-                                  .arg(scale);
-        // Edges are rounded; a seam of one pixel between neighbours stays one pixel.
-        QVERIFY2(std::abs(place.x() - table.x() * scale) <= 1 &&
-                     std::abs(place.y() - table.y() * scale) <= 1 &&
-                     std::abs(place.height() - table.height() * scale) <= 2 &&
-                     place.width() >= table.width() * scale - 2,
-                 qPrintable(where));
-        if (tableHolds(window, face, points)) {
-            QCOMPARE(scale, 1.0);
-            QVERIFY2(place.topLeft() == table.topLeft() && place.height() == table.height() &&
-                         place.width() >= table.width(),
-                     qPrintable(where));
-        }
-    }
-    if (!tableHolds(window, face, points)) {
-        return;
-    }
-    // A control grows by what its widest text needs, and a pixel.
-    for (const WorstTexts& worst : worstTexts(window)) {
-        auto* widget = screen->findChild<QWidget*>(worst.control);
-        const int tableWidth = [&] {
-            for (const TableRow& row : tableRows()) {
-                if (row.window == window && row.control == worst.control) {
-                    return pixelsOf(row.twips).width();
+        for (QWidget* control : controls) {
+            const QString name = at + control->objectName();
+            // One size for each kind of text, its design's times the desktop's factor,
+            // never below the desktop's font.
+            const double size = control->font().pointSizeF();
+            if (QFontInfo(control->font()).pixelSize() < QFontInfo(desktopFont).pixelSize()) {
+                faults << name + QStringLiteral(" is drawn at %1 pt, below the desktop's %2")
+                                     .arg(size)
+                                     .arg(desktop);
+            }
+            for (const auto& [owner, design] : kOwnPoints) {
+                if (control->objectName() == QLatin1String(owner)) {
+                    const double wanted = std::max(design * factor, desktop);
+                    if (std::abs(control->font().pointSizeF() - wanted) > 0.01) {
+                        faults << name + QStringLiteral(" is drawn at %1 pt, its kind at %2")
+                                             .arg(control->font().pointSizeF())
+                                             .arg(wanted);
+                    }
+                    const QString kind = QString::number(design);
+                    if (kindSizes.contains(kind) && kindSizes.value(kind) != size) {
+                        faults << name + QStringLiteral(" is drawn at another size than its kind");
+                    }
+                    kindSizes.insert(kind, size);
                 }
             }
-            return 0;
-        }();
-        if (widget->width() == tableWidth) {
-            continue;
+            // Inside the window; apart from every other control but the seams the design
+            // has between neighbouring headings, the boxes and buttons never touching.
+            if (!window->rect().contains(control->geometry())) {
+                faults << name + QStringLiteral(" sticks out of the window");
+            }
+            for (QWidget* other : controls) {
+                if (other <= control) {
+                    continue;
+                }
+                const QRect shared = control->geometry().intersected(other->geometry());
+                if (!shared.isEmpty() && shared.width() > 1 && shared.height() > 1) {
+                    faults << name + QStringLiteral(" overlaps ") + other->objectName();
+                }
+                const auto framed = [](QWidget* each) {
+                    auto* label = qobject_cast<QLabel*>(each);
+                    return label ? label->frameWidth() > 0
+                                 : qobject_cast<QComboBox*>(each) != nullptr;
+                };
+                if (framed(control) && framed(other) &&
+                    control->geometry().adjusted(-1, -1, 1, 1).intersects(other->geometry())) {
+                    faults << name + QStringLiteral(" touches ") + other->objectName();
+                }
+            }
+            // Every text whole, its ink clear of its control's edges and frames.
+            if (auto* box = qobject_cast<QComboBox*>(control)) {
+                const QString shown = box->currentText();
+                for (int i = 0; i < box->count(); ++i) {
+                    box->setCurrentIndex(i);
+                    const QString why = textShownWhole(box);
+                    faults << (why.isEmpty() ? QStringList() : QStringList{at + why});
+                }
+                box->setCurrentText(shown);
+            } else if (!qobject_cast<QPushButton*>(control)) {
+                // (The buttons' clearance of the focus frame has a test of its own.)
+                const QString why = textShownWhole(control);
+                faults << (why.isEmpty() ? QStringList() : QStringList{at + why});
+            }
         }
-        int widest = 0;
-        for (const QString& text : worst.texts) {
-            widest = std::max(widest, textWidth(widget->font(), shownText(text)));
+        // The headings, and the side's name: underlined a clear device pixel away from
+        // the letters, the four headings' underlines on one row.
+        QList<int> headingRows;
+        for (const char* underlined : {"Label2", "Label3", "Label4", "Label5", "lblT1S"}) {
+            auto* label = window->findChild<QLabel*>(QString::fromLatin1(underlined));
+            if (!label) {
+                continue;
+            }
+            const TextInk ink = textInk(label);
+            const auto [top, bottom] = underlineRows(ink);
+            if (top < 0) {
+                faults << at + underlined + QStringLiteral(" shows no underline");
+                continue;
+            }
+            for (int x = ink.ink.left(); x <= ink.ink.right(); ++x) {
+                if ((top > 0 && ink.at(x, top - 1)) ||
+                    (bottom + 1 < ink.with.height() && ink.at(x, bottom + 1))) {
+                    faults << at + underlined +
+                                  QStringLiteral(
+                                      " has ink a device pixel from its underline at "
+                                      "column %1")
+                                      .arg(x);
+                    break;
+                }
+            }
+            if (QByteArray(underlined) != "lblT1S") {
+                headingRows << top + qRound(label->y() * ink.ratio());
+            }
         }
-        QVERIFY2(textRoom(widget) - widest == 1,
-                 qPrintable(QStringLiteral("%1 is %2 px wide for a text of %3 px")
-                                .arg(worst.control)
-                                .arg(widget->width())
-                                .arg(widest)));
+        if (!headingRows.isEmpty() &&
+            std::adjacent_find(headingRows.begin(), headingRows.end(), std::not_equal_to<>()) !=
+                headingRows.end()) {
+            faults << at + QStringLiteral(" the headings' underlines stand on rows ") +
+                          QString::number(headingRows.first()) + QStringLiteral(" and others");
+        }
+        // Each figure under its heading, as far from its start as the design has it, and
+        // its ink under the heading's box.
+        for (const auto& [figure, heading, offset] : kUnder) {
+            auto* below = window->findChild<QLabel*>(QString::fromLatin1(figure));
+            auto* above = window->findChild<QLabel*>(QString::fromLatin1(heading));
+            if (!below || !above) {
+                continue;
+            }
+            const bool rightToLeft = window->layoutDirection() == Qt::RightToLeft;
+            const int from = rightToLeft ? above->geometry().right() - below->geometry().right()
+                                         : below->x() - above->x();
+            const QRect ink = inkInWindow(below, textInk(below));
+            const QRect heads(qRound(above->x() * ratio), 0, qRound(above->width() * ratio), 1);
+            if (std::abs(from - offset * factor) > 2 ||
+                (!ink.isEmpty() && (ink.right() < heads.left() || ink.left() > heads.right()))) {
+                faults << at + figure +
+                              QStringLiteral(" stands %1 px from the start of ").arg(from) +
+                              heading;
+            }
+        }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; ")).left(3000)));
 }
 
 void Layout::openListsShowWholeEntries_data() {
@@ -501,34 +508,8 @@ void Layout::openListsShowWholeEntries() {
     sides->hidePopup();
 }
 
-// Grown controls keep clear of each other: at most the one-pixel seams the layout has
-// always had between neighbouring headings, and every control inside its window.
-void Layout::controlsDoNotOverlap() {
-    QFETCH(QString, window);
-    TestGame test;
-    test.desktop.setRowFont();
-    QWidget* screen = test.window(window);
-    QList<QWidget*> controls;
-    for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && !child->isWindow()) {
-            controls << child;
-        }
-    }
-    QVERIFY(controls.size() >= 2);
-    for (int a = 0; a < controls.size(); ++a) {
-        QVERIFY2(screen->rect().contains(controls[a]->geometry()),
-                 qPrintable(controls[a]->objectName() + " sticks out of the window"));
-        for (int b = a + 1; b < controls.size(); ++b) {
-            const QRect shared = controls[a]->geometry().intersected(controls[b]->geometry());
-            QVERIFY2(
-                shared.isEmpty() || shared.width() <= 1 || shared.height() <= 1,
-                qPrintable(controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
-        }
-    }
-}
-
-// A desktop can change its font while the game runs: the controls grow for the larger
-// font, the window grows for a far larger one, and all comes back when it goes.
+// A desktop can change its font while the game runs: the boxes grow for the larger font,
+// the window grows for a far larger one, and all comes back when it goes.
 void Layout::aNewDesktopFontSizesTheControlsAgain() {
     Game game;
     screens::frmCMain& setup = game.setup();
@@ -540,9 +521,10 @@ void Layout::aNewDesktopFontSizesTheControlsAgain() {
         larger.setFont(QString(), 11);
         QApplication::processEvents();
         QVERIFY(setup.cbot1->width() > platformWidth);
-        for (const char* side : {"South Africa", "New Zealand", "Bangladesh"}) {
-            const QString cut = cutText(setup.cbot1, side);
-            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        for (int i = 0; i < setup.cbot1->count(); ++i) {
+            setup.cbot1->setCurrentIndex(i);
+            const QString why = textShownWhole(setup.cbot1);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
         }
     }
     QApplication::processEvents();
@@ -552,13 +534,15 @@ void Layout::aNewDesktopFontSizesTheControlsAgain() {
         far.setFont(QStringLiteral("Noto Sans"), 20);
         QApplication::processEvents();
         QVERIFY(setup.width() > before.rects.value("window").width());
-        for (const QString& text : QStringList{"Team 1", "Overs"}) {
-            QWidget* label = text == "Overs" ? setup.Lbl3 : setup.lbl1;
-            const QString cut = inkCut(label, text);
-            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        QCOMPARE(setup.cmdOK->font().pointSizeF(), 18.0 * 20 / 9);
+        for (QWidget* label :
+             {static_cast<QWidget*>(setup.lbl1), static_cast<QWidget*>(setup.Lbl3)}) {
+            const QString why = textShownWhole(label);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
         }
     }
     QApplication::processEvents();
+    setup.cbot1->setCurrentIndex(0);
     const QString back = difference(before, placesOf(&setup));
     QVERIFY2(back.isEmpty(), qPrintable(back));
 }
@@ -596,7 +580,7 @@ void Layout::rightToLeftMirrorsEveryPlace() {
     test.desktop.setLayoutDirection(Qt::RightToLeft);
     QTRY_COMPARE(screen->layoutDirection(), Qt::RightToLeft);
     QApplication::processEvents();
-    const QString turned = difference(mirrored(leftToRight), placesOf(screen));
+    const QString turned = differenceWithin(mirrored(leftToRight), placesOf(screen));
     QVERIFY2(turned.isEmpty(), qPrintable(turned));
     QCOMPARE(announcements->geometry(), QRect(0, 0, 0, 0));
     const QString notRight = labelsStartAt(screen, Qt::AlignRight);
@@ -604,7 +588,7 @@ void Layout::rightToLeftMirrorsEveryPlace() {
     {
         Game built;
         const QString fresh =
-            difference(mirrored(leftToRight), placesOf(windowNamed(built, window)));
+            differenceWithin(mirrored(leftToRight), placesOf(windowNamed(built, window)));
         QVERIFY2(fresh.isEmpty(), qPrintable(fresh));
     }
 
@@ -649,110 +633,6 @@ void Layout::urduStartsAtTheRight() {
     QCOMPARE(screen->layoutDirection(), Qt::RightToLeft);
     const QString notRight = labelsStartAt(screen, Qt::AlignRight);
     QVERIFY2(notRight.isEmpty(), qPrintable(notRight));
-}
-
-void Layout::translatedTextsShowWhole_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("points");
-    for (const QString& language : QStringLiteral(QUILLABY_LANGUAGE_LIST).split(' ')) {
-        for (const int points : {9, 20}) {
-            QTest::addRow("%s, %d pt", qPrintable(language), points) << language << points;
-        }
-    }
-}
-
-// Every language the game speaks: every text of every window whole, across and down, in
-// the faces that draw its script.
-void Layout::translatedTextsShowWhole() {
-    QFETCH(QString, language);
-    QFETCH(int, points);
-    TestGame test;
-    QVERIFY(test.desktop.setLanguage(language));
-    test.desktop.setFont(QStringLiteral("Noto Sans"), points);
-    const QStringList events = {QCoreApplication::translate("screens::InningsScreen", "Out!"),
-                                QCoreApplication::translate("screens::InningsScreen", "No Ball!"),
-                                QCoreApplication::translate("screens::InningsScreen", "Wide Ball!"),
-                                "11"};
-    QVERIFY(events.first() != QLatin1String("Out!"));
-    QStringList cuts;
-    for (const char* window : kWindows) {
-        QWidget* screen = test.shown(window);
-        QVERIFY(screen);
-        for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isHidden()) {
-                continue;
-            }
-            QStringList texts;
-            if (auto* box = qobject_cast<QComboBox*>(control)) {
-                for (int i = 0; i < box->count(); ++i) {
-                    texts << box->itemText(i);
-                }
-            } else if (control->objectName() == "txtMain") {
-                texts = events;
-            } else {
-                texts << control->property("text").toString();
-            }
-            const auto* label = qobject_cast<QLabel*>(control);
-            for (const QString& text : texts) {
-                const QString where = QStringLiteral("%1.%2: ").arg(window, control->objectName());
-                const QString across =
-                    label && label->wordWrap() ? QString() : cutText(control, text);
-                const QString down = inkCut(control, text);
-                for (const QString& why : {across, down}) {
-                    if (!why.isEmpty()) {
-                        cuts << where + why;
-                    }
-                }
-            }
-        }
-    }
-    QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QStringLiteral("; "))));
-}
-
-void Layout::sizesDrawnAlikeMeasureAlike_data() {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"en", "hi", "ur"}) {
-        QTest::addRow("%s", language) << QString(language);
-    }
-}
-
-// The Start button's text is drawn smaller where it does not fit, a quarter point at a
-// time; sizes that draw alike are measured once. Whatever the screen's pixel ratio, each
-// pair said to draw alike measures alike (at the screen's pixels too), and neighbours
-// that draw otherwise are there to be told apart.
-void Layout::sizesDrawnAlikeMeasureAlike() {
-    QFETCH(QString, language);
-    TestGame test;
-    QVERIFY(test.desktop.setLanguage(language));
-    QWidget* screen = test.shown("frmCMain");
-    QVERIFY(screen);
-    const auto* start = screen->findChild<QPushButton*>(QStringLiteral("cmdOK"));
-    QVERIFY(start);
-    const auto fit = [&](const QFont& font) {
-        return screens::measure::fitOf(start, -1, {start->text()}, font, start->size(), {1000});
-    };
-    int alike = 0;
-    int apart = 0;
-    for (double points = 14; points < 20; points += 0.25) {
-        QFont first = start->font();
-        first.setPointSizeF(points);
-        QFont second = first;
-        second.setPointSizeF(points + 0.25);
-        if (!screens::measure::drawnAlike(start, first, second)) {
-            ++apart;
-            continue;
-        }
-        ++alike;
-        const screens::measure::Fit a = fit(first);
-        const screens::measure::Fit b = fit(second);
-        const QString at = QString::number(points);
-        QVERIFY2(a.width == b.width && a.whole == b.whole && a.inkHeight == b.inkHeight &&
-                     a.reach == b.reach && a.inkScale == b.inkScale,
-                 qPrintable(at));
-    }
-    // At twice the pixels, a quarter point is always another device pixel size.
-    QVERIFY(alike > 0 || start->devicePixelRatioF() == 2);
-    QVERIFY(apart > 0);
 }
 
 QTEST_MAIN(Layout)

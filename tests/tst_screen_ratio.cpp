@@ -60,13 +60,11 @@ void ScreenRatio::aMovedWindowIsLaidOutForItsNewScreen_data() {
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("to");
     // The desktop fonts at which the window is laid out otherwise at ratio 2 than at
-    // ratio 1, where the faces' ink falls on other device pixels (the chase and the
-    // result window lay out alike at every font).
-    const std::tuple<const char*, const char*, int> fonts[] = {
-        {"frmCMain", "DejaVu Sans", 11}, {"frmCMain", "DejaVu Sans", 16},
-        {"frmCMain", "DejaVu Sans", 18}, {"frmCMain", "Noto Sans", 10},
-        {"frmCMain", "Noto Sans", 14},   {"frmCMain", "Noto Sans", 16},
-        {"frmCMatch", "DejaVu Sans", 20}};
+    // ratio 1, where the faces' ink falls on other device pixels: the chase's underlined
+    // side name needs a row more or less (the other windows lay out alike at these).
+    const std::tuple<const char*, const char*, int> fonts[] = {{"frmCMatch2", "Noto Sans", 9},
+                                                               {"frmCMatch2", "Noto Sans", 12},
+                                                               {"frmCMatch2", "Noto Sans", 20}};
     for (const auto& [window, face, points] : fonts) {
         for (const auto& [from, to] : {std::pair{1.0, 2.0}, {2.0, 1.0}}) {
             QTest::addRow("%s, %s %d pt, ratio %g to %g", window, face, points, from, to)

@@ -62,28 +62,12 @@ bool untranslatedByRight(const QString& text) {
     return figure.match(text).hasMatch() || text == QLatin1String("Quillaby");
 }
 
-// Why a control's text does not show whole, across or down, or nothing. A wrapped label
-// (the result) is judged down only: it breaks its text into lines.
+// Why a control's text does not show whole, clear of its edges and frames, or nothing.
 QString cut(QWidget* control) {
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        text = label->text();
-        if (!label->wordWrap()) {
-            const QString across = cutText(control, text);
-            if (!across.isEmpty()) {
-                return across;
-            }
-        }
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        text = button->text();
-        const QString across = cutText(control, text);
-        if (!across.isEmpty()) {
-            return across;
-        }
-    } else {
+    if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control)) {
         return {};
     }
-    return text.isEmpty() ? QString() : inkCut(control, text);
+    return textShownWhole(control);
 }
 
 // Every text a window shows: its caption, its labels and buttons, its drop-downs'
@@ -743,7 +727,8 @@ void Translations::urduMirrorsEveryWindow_data() {
 
 // Every control stands where its place in the same Urdu window laid out left to right
 // is reflected about the window's centre line: its leading edge (the right) at the
-// mirror of its left edge there.
+// mirror of its left edge there, or a pixel further on, where the letters that face the
+// text before it (which keeps a space of ink from it) are others right to left.
 void Translations::urduMirrorsEveryWindow() {
     QFETCH(QString, window);
     const auto places = [&](bool rightToLeft) {
@@ -770,7 +755,8 @@ void Translations::urduMirrorsEveryWindow() {
     for (const QString& name : leftToRight.keys()) {
         const QRect left = leftToRight[name];
         const QRect right = rightToLeft[name];
-        QVERIFY2(right.x() + right.width() == width - left.x() && right.y() == left.y() &&
+        const int further = width - left.x() - (right.x() + right.width());
+        QVERIFY2(further >= 0 && further <= 1 && right.y() == left.y() &&
                      right.height() == left.height(),
                  qPrintable(QStringLiteral("%1: left to right %2, right to left %3")
                                 .arg(name, rectText(left), rectText(right))));

@@ -21,8 +21,8 @@
 #include <map>
 #include <optional>
 
-#include "measure.h"
 #include "name_label.h"
+#include "text_lines.h"
 #include "text_shown.h"
 #include "translations.h"
 #include "window_fixture.h"
@@ -66,59 +66,19 @@ void pasteInto(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The device pixels where a control draws its text: those that change when its text
-// is taken away, in the control's own picture. `strong` leaves out the faint fringe of
-// anti-aliasing, which no reader sees as the text.
-struct Ink {
-    QImage with;
-    QImage without;
-    bool at(int x, int y, bool strong = false) const {
-        const QRgb a = with.pixel(x, y);
-        const QRgb b = without.pixel(x, y);
-        if (!strong) {
-            return a != b;
-        }
-        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                         std::abs(qBlue(a) - qBlue(b))}) > 64;
-    }
-    // The leftmost and rightmost columns holding ink, {width, -1} if none.
-    std::pair<int, int> columns(bool strong) const {
-        int left = with.width();
-        int right = -1;
-        for (int y = 0; y < with.height(); ++y) {
-            for (int x = 0; x < with.width(); ++x) {
-                if (at(x, y, strong)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+// The leftmost and rightmost columns of a text's strong ink, {width, -1} if none.
+std::pair<int, int> inkColumns(const TextInk& ink) {
+    int left = ink.with.width();
+    int right = -1;
+    for (int y = 0; y < ink.with.height(); ++y) {
+        for (int x = 0; x < ink.with.width(); ++x) {
+            if (ink.at(x, y, true)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
             }
         }
-        return {left, right};
     }
-};
-
-template <class Control>
-Ink inkOf(Control* control) {
-    const QString text = control->text();
-    Ink ink{picture(control), {}};
-    control->setText(QString());
-    ink.without = picture(control);
-    control->setText(text);
-    return ink;
-}
-
-// Where a text laid out at the label's width breaks into lines, and whether every
-// line fits across it (a single word may not).
-struct Wrapped {
-    int width;
-    int height;
-};
-
-Wrapped wrapped(const QLabel* label, const QString& text) {
-    const QRect room(0, 0, textRoom(const_cast<QLabel*>(label)), 1000000);
-    const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(room, Qt::TextWordWrap, screens::measure::oneLine(text));
-    return {needed.width(), needed.height()};
+    return {left, right};
 }
 
 // A label's picture with another text in it for a moment.
@@ -160,7 +120,7 @@ struct Unmatched {
 
 Unmatched unmatchedInk(const QImage& drawn, const QImage& blank, const QImage& other, QPoint shift,
                        const QRect& box, int near) {
-    const Ink ink{drawn, blank};
+    const TextInk ink{drawn, blank, {}};
     Unmatched found;
     for (int y = std::max(0, box.top()); y <= std::min(drawn.height() - 1, box.bottom()); ++y) {
         for (int x = std::max(0, box.left()); x <= std::min(drawn.width() - 1, box.right()); ++x) {
@@ -191,7 +151,7 @@ QString readsInItsDirection(QLabel* label, const QString& start, bool rightToLef
     QRect nameBox;
     for (int y = 0; y < alone.height(); ++y) {
         for (int x = 0; x < alone.width(); ++x) {
-            if (Ink{alone, blank}.at(x, y, true)) {
+            if (TextInk{alone, blank, {}}.at(x, y, true)) {
                 nameBox |= QRect(x, y, 1, 1);
             }
         }
@@ -243,7 +203,7 @@ QString readsInItsDirection(QLabel* label, const QString& start, bool rightToLef
     int restRight = -1;
     for (int y = added.where.top(); y <= added.where.bottom(); ++y) {
         for (int x = 0; x < whole.width(); ++x) {
-            if (Ink{whole, blank}.at(x, y, true)) {
+            if (TextInk{whole, blank, {}}.at(x, y, true)) {
                 restLeft = std::min(restLeft, x);
                 restRight = std::max(restRight, x);
             }
@@ -316,33 +276,43 @@ void TypedNames::namesThroughAMatch_data() {
 }
 
 // Why the chase does not show the side batting first as it should, or nothing: whole
-// on one line, or grown to the window's edge and cut with "…" there, the whole name in
+// on one line, its ink clear of its label's edges; or, where the screen has no room for
+// it, the window as wide as the screen and the name cut with "…" at its edge, whole in
 // its tooltip. Read while the chase is shown, as the player sees it.
 QString chaseShowsName(screens::frmCMatch2& chase, const QString& typed) {
-    const QString oneLine = screens::measure::oneLine(typed);
+    const QString oneLine = screens::text::oneLine(typed);
     auto* name = qobject_cast<screens::NameLabel*>(chase.lblT1S);
     if (!name) {
         return QStringLiteral("lblT1S is no NameLabel");
     }
-    const QString cut = cutText(name, oneLine);
-    if (cut.isEmpty()) {
-        const QString down = inkCut(name, oneLine);
-        if (!down.isEmpty()) {
-            return down;
+    const int room = chase.screen()->availableGeometry().width();
+    if (chase.width() > room) {
+        return QStringLiteral("the chase is %1 px wide on a screen of %2")
+            .arg(chase.width())
+            .arg(room);
+    }
+    if (!chase.rect().contains(name->geometry())) {
+        return QStringLiteral("the name's label at %1 sticks out of the window")
+            .arg(rectText(name->geometry()));
+    }
+    const QString clear = textShownWhole(name);
+    if (!clear.isEmpty()) {
+        return clear.left(300);
+    }
+    if (!name->elided()) {
+        if (!name->toolTip().isEmpty()) {
+            return QStringLiteral("shown whole, yet with a tooltip");
         }
-        if (name->elided() || !name->toolTip().isEmpty()) {
-            return QStringLiteral("shown whole, yet cut or with a tooltip");
+        // As wide as it needs: a label a pixel narrower would cut it.
+        if (QFontMetricsF(name->font()).horizontalAdvance(oneLine) > name->textBox().width()) {
+            return QStringLiteral("shown whole in a label too narrow for it");
         }
     } else {
-        if (!name->elided()) {
-            return cut.left(200) + QStringLiteral(", and not cut with \"…\"");
-        }
-        const QRect place = name->geometry();
-        const bool edge = chase.layoutDirection() == Qt::LeftToRight
-                              ? place.right() == chase.width() - 1
-                              : place.left() == 0;
-        if (!edge) {
-            return QStringLiteral("cut at %1 px, short of the window's edge").arg(place.width());
+        if (chase.width() < room - 2 * chase.x() - 40) {
+            return QStringLiteral("cut at %1 px in a window of %2, short of the screen's %3")
+                .arg(name->width())
+                .arg(chase.width())
+                .arg(room);
         }
         if (name->toolTip() != oneLine) {
             return QStringLiteral("the tooltip is \"%1\"").arg(name->toolTip().left(200));
@@ -369,7 +339,7 @@ void TypedNames::namesThroughAMatch() {
     QFETCH(bool, pasted);
     TestGame test;
     QVERIFY(test.desktop.setLanguage(language));
-    const QString oneLine = screens::measure::oneLine(first);
+    const QString oneLine = screens::text::oneLine(first);
 
     QElapsedTimer clock;
     clock.start();
@@ -377,6 +347,7 @@ void TypedNames::namesThroughAMatch() {
     screens::frmCMain& setup = game.setup();
     setup.show();
     QVERIFY(activate(&setup));
+    const Places beforeTyping = placesOf(&setup);
     setup.cboO->setCurrentText(QStringLiteral("5"));
     setup.cbot1->setFocus();
     (pasted ? pasteInto : typeInto)(setup.cbot1->lineEdit(), first);
@@ -385,6 +356,10 @@ void TypedNames::namesThroughAMatch() {
         typeInto(setup.Cbot2->lineEdit(), second);
         setup.cbot1->setFocus();
     }
+    // The window keeps its size and every place while the name is typed.
+    QApplication::processEvents();
+    const QString moved = difference(beforeTyping, placesOf(&setup));
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
     QVERIFY(pressKey(&setup, Qt::Key_Return));
     screens::frmCMatch& firstInnings = game.firstInnings();
     QVERIFY(firstInnings.isVisible());
@@ -428,7 +403,7 @@ void TypedNames::namesThroughAMatch() {
     QCOMPARE(setup.battingSecond(), second);
     QCOMPARE(setup.cbot1->currentText(), first);
     QCOMPARE(shownCaption(&firstInnings),
-             screens::measure::oneLine(
+             screens::text::oneLine(
                  QCoreApplication::translate("screens::InningsScreen", "Quillaby - %1's Innings")
                      .arg(firstInSentence)));
     QCOMPARE(chase.lblT1S->text(), first);
@@ -450,58 +425,51 @@ void TypedNames::namesThroughAMatch() {
     QCOMPARE(result.lblResult->text(), sentence);
     QCOMPARE(game.announcements.last(), "frmCResult: " + chase.lastNews() + ' ' + sentence);
 
-    // The setup box: the name whole, or, where not even the largest window would give
-    // the box room for it, scrolled as typed and whole in the tooltip.
-    const screens::DesignLayout& setupLayout = setup.design();
-    const QString boxCut = cutText(setup.cbot1, oneLine);
-    if (boxCut.isEmpty()) {
-        const QString down = inkCut(setup.cbot1, first);
-        QVERIFY2(down.isEmpty(), qPrintable(down));
+    // The setup box, as wide as the widest side of its list: the name whole, or
+    // scrolled as typed and whole in the tooltip (and, as the box's text, its accessible
+    // name).
+    setup.cbot1->lineEdit()->setCursorPosition(0);
+    const bool boxHoldsIt = QFontMetricsF(setup.cbot1->font()).horizontalAdvance(oneLine) <=
+                            setup.cbot1->lineEdit()->contentsRect().width() - 2 * 2 - 1;
+    if (boxHoldsIt) {
+        const QString why = textShownWhole(setup.cbot1);
+        QVERIFY2(why.isEmpty(), qPrintable(why.left(300)));
         QCOMPARE(setup.cbot1->toolTip(), QString());
     } else {
-        const double atLargest = (setup.Cbot2->x() - setup.cbot1->x()) / setupLayout.scale() *
-                                 setupLayout.largestScale();
-        const int need =
-            textWidth(setup.cbot1->font(), oneLine) + setup.cbot1->width() - textRoom(setup.cbot1);
-        QVERIFY2(need > atLargest,
-                 qPrintable(QStringLiteral("%1 in a window at %2 of a largest %3, where it would "
-                                           "need %4 px of %5")
-                                .arg(boxCut.left(200))
-                                .arg(setupLayout.scale())
-                                .arg(setupLayout.largestScale())
-                                .arg(need)
-                                .arg(atLargest)));
         QCOMPARE(setup.cbot1->toolTip(), oneLine);
     }
 
-    // The result sentence: broken into lines at spaces and whole in its box, or cut
-    // with "…" and whole in the tooltip where it cannot be.
+    // The result sentence: broken into lines at spaces and whole in its box, which grows
+    // down for it; or, where the screen has no more room, cut with "…" on its last line,
+    // whole in the tooltip. Either way no line shows cut across its foot.
     auto* sentenceLabel = qobject_cast<screens::NameLabel*>(result.lblResult);
     QVERIFY(sentenceLabel);
-    const Wrapped needed = wrapped(result.lblResult, sentence);
-    const int across = textRoom(result.lblResult);
-    const int down = result.lblResult->contentsRect().height() - 2 * result.lblResult->margin();
-    const QString fits = QStringLiteral("the sentence needs %1x%2 px of %3x%4")
-                             .arg(needed.width)
-                             .arg(needed.height)
-                             .arg(across)
-                             .arg(down);
+    const QString clear = textShownWhole(result.lblResult);
+    QVERIFY2(clear.isEmpty(), qPrintable(clear.left(300)));
+    const QRect resultPlace = result.frameGeometry();
+    QVERIFY2(result.height() <= result.screen()->availableGeometry().height(),
+             qPrintable(rectText(resultPlace)));
     if (!sentenceLabel->elided()) {
-        QVERIFY2(needed.width <= across && needed.height <= down, qPrintable(fits));
-        const QString ink = inkCut(result.lblResult, screens::measure::oneLine(sentence));
-        QVERIFY2(ink.isEmpty(), qPrintable(ink.left(300)));
         QCOMPARE(result.lblResult->toolTip(), QString());
     } else {
-        QVERIFY2(needed.width > across || needed.height > down, qPrintable(fits));
-        QCOMPARE(result.lblResult->toolTip(), screens::measure::oneLine(sentence));
+        // Cut where a word is wider than the label, or the window as tall as the screen.
+        QCOMPARE(result.lblResult->toolTip(), screens::text::oneLine(sentence));
+        const QFontMetricsF metrics(result.lblResult->font());
+        const QStringList words = screens::text::oneLine(sentence).split(QLatin1Char(' '));
+        const bool wordTooWide = std::any_of(words.begin(), words.end(), [&](const QString& word) {
+            return metrics.horizontalAdvance(word) > sentenceLabel->textBox().width();
+        });
+        QVERIFY2(
+            wordTooWide || result.height() > result.screen()->availableGeometry().height() - 100,
+            qPrintable(QStringLiteral("cut in a window %1 px tall").arg(result.height())));
     }
     if (oneLine != first) {
         QVERIFY2(picture(result.lblResult) ==
-                     drawnWith(result.lblResult, screens::measure::oneLine(sentence)),
+                     drawnWith(result.lblResult, screens::text::oneLine(sentence)),
                  "the sentence breaks where the name does");
     }
-    qDebug("shown: in the box %s, in the chase %s, in the result %s",
-           boxCut.isEmpty() ? "whole" : "cut", chase.lblT1S->toolTip().isEmpty() ? "whole" : "cut",
+    qDebug("shown: in the box %s, in the chase %s, in the result %s", boxHoldsIt ? "whole" : "cut",
+           chase.lblT1S->toolTip().isEmpty() ? "whole" : "cut",
            sentenceLabel->elided() ? "cut" : "whole");
     if (sentenceLabel->elided() || first.isEmpty()) {
         return;
@@ -534,7 +502,7 @@ void TypedNames::addDesktopRows() {
 }
 
 // The focused button of each window: no pixel of its text on the 2 px focus frame drawn
-// a pixel inside its edge.
+// a pixel inside its edge, nor on the device pixel next to it.
 void TypedNames::buttonTextsClearTheFocusFrame() {
     TestGame test;
     QVERIFY(test.desktop.setRowDesktop());
@@ -547,25 +515,27 @@ void TypedNames::buttonTextsClearTheFocusFrame() {
         QVERIFY(button);
         button->setFocus(Qt::TabFocusReason);
         QVERIFY(button->hasFocus());
-        const Ink text = inkOf(button);
+        const TextInk text = textInk(button);
         button->clearFocus();
         const QImage unfocused = picture(button);
         button->setFocus(Qt::TabFocusReason);
-        const qreal ratio = button->devicePixelRatioF();
-        const QRect outer = button->rect().adjusted(1, 1, -1, -1);
-        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        // The frame's band, a pixel inside the edge and two wide, in device pixels; the
+        // text keeps a device pixel clear of it.
+        const int ratio = qRound(button->devicePixelRatioF());
+        const QRect outer =
+            QRect(QPoint(0, 0), button->size() * ratio).adjusted(ratio, ratio, -ratio, -ratio);
+        const QRect inner = outer.adjusted(2 * ratio, 2 * ratio, -2 * ratio, -2 * ratio);
+        const QRect clear = inner.adjusted(1, 1, -1, -1);
         int onFrame = 0;
         int frame = 0;
         QRect where;
         for (int y = 0; y < text.with.height(); ++y) {
             for (int x = 0; x < text.with.width(); ++x) {
-                const QPoint logical(int(std::floor(x / ratio)), int(std::floor(y / ratio)));
-                if (!outer.contains(logical) || inner.contains(logical)) {
-                    continue;
+                if (outer.contains(x, y) && !inner.contains(x, y)) {
+                    // The frame is there to be kept clear of: it changes the band's pixels.
+                    frame += text.without.pixel(x, y) != unfocused.pixel(x, y);
                 }
-                // The frame is there to be kept clear of: it changes the band's pixels.
-                frame += text.without.pixel(x, y) != unfocused.pixel(x, y);
-                if (text.at(x, y)) {
+                if (outer.contains(x, y) && !clear.contains(x, y) && text.at(x, y)) {
                     ++onFrame;
                     where |= QRect(x, y, 1, 1);
                 }
@@ -574,7 +544,7 @@ void TypedNames::buttonTextsClearTheFocusFrame() {
         QVERIFY2(frame > 0, qPrintable(QStringLiteral("%1 shows no focus frame").arg(name)));
         if (onFrame > 0) {
             touching << QStringLiteral(
-                            "%1 \"%2\": %3 pixels of text on the frame, within %4,%5 "
+                            "%1 \"%2\": %3 pixels of text on the frame or next to it, within %4,%5 "
                             "%6x%7 of %8x%9")
                             .arg(name, button->text())
                             .arg(onFrame)
@@ -596,7 +566,7 @@ void TypedNames::overHeadingClearsTheOverBox() {
     auto* innings = static_cast<screens::InningsScreen*>(test.opened("frmCMatch"));
     QVERIFY(innings);
     QVERIFY(innings->txtMain->frameWidth() > 0);
-    const Ink heading = inkOf(innings->Label1);
+    const TextInk heading = textInk(innings->Label1);
     const qreal ratio = innings->devicePixelRatioF();
     const QRect box = innings->txtMain->geometry();
     const QPoint at = innings->Label1->pos();
@@ -637,7 +607,7 @@ void TypedNames::headingsKeepASpaceApart() {
     };
     std::vector<Span> spans;
     for (QLabel* heading : {innings->Label2, innings->Label3, innings->Label4, innings->Label5}) {
-        const auto [left, right] = inkOf(heading).columns(true);
+        const auto [left, right] = inkColumns(textInk(heading));
         QVERIFY2(right >= left, qPrintable(heading->objectName() + " draws nothing"));
         const int at = qRound(heading->x() * ratio);
         spans.push_back({heading->objectName(), at + left, at + right});

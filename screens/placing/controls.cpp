@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "measure.h"
 #include "name_label.h"
 #include "script_faces.h"
+#include "text_lines.h"
 
 namespace screens {
 
@@ -40,7 +40,7 @@ QLabel* addLabel(QWidget* window, const char* name, const QString& text, const Q
 
 void setPlainCaption(QWidget* window, const QString& caption) {
     // Qt drops a lone "[*]" and reads "[*][*]" as one literal "[*]".
-    QString escaped = measure::oneLine(caption);
+    QString escaped = text::oneLine(caption);
     escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window->setWindowTitle(escaped);
 }

@@ -5,66 +5,65 @@
 
 #include <QFont>
 #include <QLayout>
-#include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
-class QComboBox;
+#include "name_label.h"
 
 namespace screens {
 
-// The layout of a window whose controls stand at fixed places of its design, drawn so
-// that every text they show (and every text they may be asked to show) shows whole,
-// whatever the desktop's font, pixel ratio and the language's direction.
+// The layout of a window whose controls stand at the places of its design, drawn so that
+// every text they show (and every text they may be asked to show) shows whole, at its
+// kind's size, whatever the desktop's font, the pixel ratio and the language.
 //
-// The design is for a narrow bitmap face at 8 points; a desktop's faces are wider and
-// taller, and its font may be far larger. A control that would cut one of its texts
-// grows to the right into the free space before the next control in its row (or the
-// window's edge), never over it. Where even that is not enough, or where a text is
-// taller than its box, the whole window is drawn larger: every place and size, the
-// window's client size and the controls' own point sizes together, by the smallest
-// factor on a grid at which every text fits, up to what the screen can show. The
-// desktop's font itself is never made smaller. Right to left, every place is mirrored
-// about the window's centre line and labels start at the right.
+// The design is for a desktop font of 9 points. A larger desktop font draws the whole
+// window larger by its factor: every place, and every text of a font of its own, whose
+// size is its design's size times the factor (and never below the desktop's font). So
+// every text of one kind (the headings, the figures, the buttons) has one size, in every
+// window, whatever the language or a typed name.
+//
+// Where a text needs more room than its place, the controls make room: a control grows
+// across and down as far as its texts need; those after it in its row move on in the
+// reading direction, with the controls that stand in a column with them; a row moves
+// down below a taller one; the gaps of the design stay, and neighbouring texts keep a
+// space apart. The window grows to hold them. Each edge follows in closed form from the
+// edges before it. Right to left, every place is mirrored about the window's centre.
 //
 // Qt runs it again whenever something it depends on changes: a font, the style, the
-// layout direction, a control's text (for the controls whose texts are not all known
-// in advance).
+// layout direction, the pixel ratio, the text of a control whose texts are not all known
+// in advance.
 class DesignLayout final : public QLayout {
     Q_OBJECT
 public:
     DesignLayout(QWidget* window, QSize designSize);
     ~DesignLayout() override;
 
-    // A control at its place in the design (logical pixels at the design font), and
-    // the texts it may show besides what it shows now: in a text, "0" stands for any
-    // digit, so "0000" covers every four-digit total. A control whose `alternates`
-    // cover every text it will show is held at its size between layouts, so that its
-    // new texts (every over's figures) cost no layout.
+    // A control at its place in the design (logical pixels at the design font), and the
+    // texts it may show besides what it shows now: in a text, "0" stands for any digit,
+    // so "0000" covers every four-digit total. A control whose `alternates` cover every
+    // text it will show is held at its size between layouts, so that its new texts (every
+    // over's figures) cost no layout; one whose texts change (a typed name) is laid out
+    // again for each.
     enum class Texts { Known, Changing };
     void place(QWidget* control, const QRect& design, QStringList alternates = {},
                Texts texts = Texts::Known);
+    // Controls that stand in one column, one under the other (a label over its box, a
+    // heading over its figure): they move across together.
+    void keepInColumn(std::initializer_list<const QWidget*> controls);
 
-    // The factor the window is drawn at: 1 where the design's boxes hold every text.
+    // The desktop font the design is drawn for, and the factor the window is drawn at.
+    static constexpr double kDesignPoints = 9;
     double scale() const { return scale_; }
-    // Whether the window laid out at that factor shows every text whole that a factor
-    // can bring into its box.
-    bool holdsAt(double scale) const;
-    // The largest factor the screen has room for.
-    double largestScale() const;
-
-    // Factors are chosen on this grid, up to the largest for the game's own texts.
-    static constexpr double kScaleStep = 1.0 / 64;
-    static constexpr double kLargestScale = 4;
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSize() const override { return QSize(0, 0); }
     Qt::Orientations expandingDirections() const override { return {}; }
     void setGeometry(const QRect& rect) override;
     // Lays the window out again now, whatever it was laid out for last: for what a
@@ -78,50 +77,38 @@ private:
         QRect design;
         QStringList alternates;
         Texts texts;
-        bool hasOwnFont;
-        QFont ownFont;
-        int indent;               // a label's, as built
-        Qt::Alignment alignment;  // a label's, as built
+        std::optional<QFont> ownFont;  // as built
+        int column;                    // the controls that move across with it
     };
-    // The window laid out at one factor, left to right.
-    struct Layout {
-        double scale = 1;
-        int width = 0;
-        std::vector<QRect> rects;  // one for each control
-        std::vector<QFont> fonts;
-        std::vector<int> indents;
-        std::vector<int> rooms;        // how wide each may grow
-        std::vector<int> needs;        // what each needs across
-        std::vector<double> inks;      // how tall the ink of its texts is
-        std::vector<QMargins> insets;  // a label's room for ink past its text's ends
-        std::vector<bool> textAfter;   // whether another's text stands right after it
-        std::vector<int> reaches;      // how far a label's ink reaches
-        std::vector<std::size_t> cut;  // the controls that cut a text
+    // What one control needs, and where it ends up, in reading order (its start is its
+    // left edge left to right, its right edge right to left).
+    struct Placed {
+        QRect rect;
+        int needWidth = 0;  // what its texts need across, whatever its design
+        QFont font;
+        QMargins padding;  // a label's room around its text, at its start, top, end
+        std::optional<NameLabel::Underline> underline;
+        int lineTop = 0;       // a label's, in its own pixels
+        double inkBottom = 0;  // the lowest its text's ink (not its underline) reaches
+        int belowInk = 0;      // what it keeps below its ink: a device pixel, its frame, seams
+        double reach = 0;      // from its start edge, where its text's ink ends
+        double lead = 0;       // and where it begins
+        bool text = false;
     };
 
-    // Every text the control may show; without `typed`, only those the game gives it.
-    QStringList textsOf(const Control& control, bool typed) const;
-    // How much of the window a layout measures: every control; or those a factor can
-    // help only until the first of them that cuts a text, which is enough to tell whether
-    // a factor fits (nothing after that cut is measured or built). The fonts of the
-    // controls a factor cannot help are built all the same where they are passed over.
-    enum class Measure { Every, UntilCut };
-    Layout layoutAt(double scale, bool typed, Measure measure = Measure::Every) const;
-    bool fits(const Layout& layout) const;
-    bool beyondHelp(std::size_t index) const;
-    // `at1` is the window laid out at the design's size for the same texts.
-    Layout smallestFit(const Layout& at1, double from, double largest, bool typed,
-                       bool* found) const;
-    Layout chooseLayout();
-    Layout finish(Layout layout) const;
-    void shrinkToFit(std::size_t index, Layout& layout) const;
-    void apply(const Layout& layout);
+    QWidget* widget(std::size_t i) const { return controls_[i].item->widget(); }
+    bool shows(std::size_t i) const;
+    QStringList textsOf(const Control& control) const;
+    void measure(std::size_t i, Placed& placed, double ratio) const;
+    std::vector<Placed> lay();
+    void apply(const std::vector<Placed>& placed);
 
     // What the window was last laid out for: the same again changes nothing.
     struct For {
         QString fonts;
         Qt::LayoutDirection direction;
         double ratio;
+        QSize screen;
         QString texts;
         bool operator==(const For&) const = default;
     };
@@ -129,15 +116,9 @@ private:
 
     QSize designSize_;
     std::vector<Control> controls_;
-    std::vector<std::size_t> beyondHelp_;  // the controls no factor helps
-    std::vector<std::size_t> shrunk_;      // those of them drawn smaller
-    std::vector<std::size_t> spaced_;      // those drawn smaller to keep a space clear
     std::optional<For> laidOutFor_;
     double scale_ = 1;
+    QSize size_;
 };
-
-// Makes a drop-down's open list as wide as its widest entry, with room for the scroll
-// bar it shows when the entries outnumber its rows.
-void widenOpenList(QComboBox* box);
 
 }  // namespace screens

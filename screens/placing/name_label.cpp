@@ -6,9 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QTextLayout>
-
-#include "measure.h"
+#include <cmath>
 
 namespace screens {
 
@@ -17,94 +15,68 @@ namespace {
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 
-// The lines of `text` that fit `box`, the last one cut with "…" where the rest does not,
-// and any line cut so whose one word is wider than the box.
-QStringList linesIn(const QString& text, const QFont& font, const QRect& box, bool wrap,
-                    Qt::LayoutDirection direction, bool* cut) {
-    const QFontMetricsF metrics(font);
-    *cut = false;
-    if (!wrap) {
-        if (metrics.horizontalAdvance(text) <= box.width()) {
-            return {text};
-        }
-        *cut = true;
-        return {metrics.elidedText(text, Qt::ElideRight, box.width())};
+}  // namespace
+
+void NameLabel::setTextPadding(const QMargins& padding) {
+    if (padding != padding_) {
+        padding_ = padding;
+        update();
     }
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList lines;
-    const int rows = std::max(1, int(box.height() / metrics.lineSpacing()));
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(box.width());
-        if (lines.size() == rows - 1) {
-            const QString rest = text.mid(line.textStart());
-            const bool restCut = metrics.horizontalAdvance(rest) > box.width() ||
-                                 line.textStart() + line.textLength() < text.size();
-            *cut = *cut || restCut;
-            lines << (restCut ? metrics.elidedText(rest, Qt::ElideRight, box.width()) : rest);
-            break;
-        }
-        // A word wider than the box (a long name of one word) stays on its line, cut.
-        const QString part = text.mid(line.textStart(), line.textLength());
-        if (line.naturalTextWidth() > box.width()) {
-            *cut = true;
-            lines << metrics.elidedText(part, Qt::ElideRight, box.width());
-        } else {
-            lines << part;
-        }
-    }
-    layout.endLayout();
-    return lines;
 }
 
-}  // namespace
+void NameLabel::setUnderline(std::optional<Underline> underline) {
+    if (underline != underline_) {
+        underline_ = underline;
+        update();
+    }
+}
+
+text::Setting NameLabel::setting() const {
+    return {font(), layoutDirection(), wordWrap() ? double(textBox().width()) : 0};
+}
+
+QRect NameLabel::textBox() const {
+    return textBox(size(), font(), padding_);
+}
+
+QRect NameLabel::textBox(QSize size, const QFont& font, const QMargins& padding) const {
+    // As QLabel places it: inside the frame and the margin; a framed label with no
+    // indent of its own is indented by half an "x", at the sides its text is aligned to
+    // (its start and its top).
+    const int frame = frameWidth();
+    QRect box = QRect(QPoint(0, 0), size).adjusted(frame, frame, -frame, -frame);
+    box.adjust(margin(), margin(), -margin(), -margin());
+    int shift = indent();
+    if (shift < 0 && frame > 0) {
+        shift = QFontMetrics(font).horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    }
+    shift = std::max(shift, 0);
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    box.adjust(rightToLeft ? 0 : shift, shift, rightToLeft ? -shift : 0, 0);
+    return box.marginsRemoved(padding);
+}
 
 void NameLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
-    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Qt::LayoutDirection direction = layoutDirection();
-    const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
-    int shift = indent();
-    if (shift < 0 && frameWidth()) {
-        shift = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    const QRect box = textBox();
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const text::Drawn drawn = text::draw(&painter, setting(), text(), box, typed_);
+    if (underline_ && !drawn.firstLine.isEmpty()) {
+        // As QPainter draws an underline: from the first whole pixel of the line to the
+        // whole pixel its advance reaches.
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        const double before = underline_->beforeStart;
+        const double left = std::floor(drawn.firstLine.left() - (rightToLeft ? 0 : before));
+        const double right = std::floor(drawn.firstLine.right() + (rightToLeft ? before : 0));
+        painter.fillRect(QRectF(left, box.y() + underline_->top, right - left, underline_->height),
+                         painter.pen().color());
     }
-    if (shift > 0) {
-        box.adjust(align & Qt::AlignLeft ? shift : 0, align & Qt::AlignTop ? shift : 0,
-                   align & Qt::AlignRight ? -shift : 0, align & Qt::AlignBottom ? -shift : 0);
-    }
-    const QString shown = measure::oneLine(text());
-    // The paragraph reads in the window's direction, whichever script comes first.
-    const int reading =
-        direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    bool cut = false;
-    const QStringList lines =
-        typed_ ? linesIn(shown, font(), box, wordWrap(), direction, &cut) : QStringList();
-    if (!cut) {
-        // Unclipped to its box, within the label: the layout gave the ink past the text's
-        // line and ends room inside the label (a plain QLabel would clip a line taller than
-        // its box, Nastaliq's, to the box).
-        style()->drawItemText(
-            &painter, box,
-            int(align) | reading | Qt::TextDontClip | (wordWrap() ? Qt::TextWordWrap : 0),
-            palette(), isEnabled(), shown, foregroundRole());
-    } else {
-        const int spacing = fontMetrics().lineSpacing();
-        QRect line(box.topLeft(), QSize(box.width(), spacing));
-        for (const QString& part : lines) {
-            style()->drawItemText(&painter, line, int(align & ~Qt::AlignVertical_Mask) | reading,
-                                  palette(), isEnabled(), part, foregroundRole());
-            line.translate(0, spacing);
-        }
-    }
-    if (cut != elided_) {
-        elided_ = cut;
+    if (drawn.cut != elided_) {
+        elided_ = drawn.cut;
         // Hovering shows what the label cannot.
-        setToolTip(cut ? shown : QString());
+        setToolTip(drawn.cut ? text::oneLine(text()) : QString());
     }
 }
 

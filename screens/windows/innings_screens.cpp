@@ -11,10 +11,10 @@
 
 #include "aggression_bar.h"
 #include "announcer.h"
+#include "controls.h"
 #include "end_program.h"
 #include "figures.h"
 #include "innings.h"
-#include "controls.h"
 #include "message_box.h"
 #include "name_label.h"
 #include "number_text.h"
@@ -127,6 +127,11 @@ InningsScreen::InningsScreen(const char* name, Screens& screens, const QRect& ag
     place(lblW2);
     place(cmdPrint);
     place(hsc1);
+    // Each figure stands under its heading.
+    keepInColumn({Label2, lblS});
+    keepInColumn({Label3, lblM});
+    keepInColumn({Label4, lblA});
+    keepInColumn({Label5, lblW1});
 }
 
 rules::AggressionLevel InningsScreen::aggression() const {
@@ -316,6 +321,8 @@ frmCMatch2::frmCMatch2(Screens& screens)
     // The side batting first as the player typed it, or any side of the lists.
     place(lblT1S, sideNames(), DesignLayout::Texts::Changing);
     place(lblT2S, {QStringLiteral("0000")});
+    // The target stands under the side's name.
+    keepInColumn({lblT1S, lblT2S});
 }
 
 void frmCMatch2::Form_Load() {

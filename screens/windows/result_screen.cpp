@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "innings_screens.h"
 #include "controls.h"
+#include "innings_screens.h"
 #include "screens.h"
 #include "setup_screen.h"
 

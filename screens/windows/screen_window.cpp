@@ -250,6 +250,9 @@ ScreenWindow::ScreenWindow(const char* name, QSize clientSize)
     HeldKeys::instance();
     setObjectName(QString::fromLatin1(name));
     markGameWindow(this);
+    // The language's face before any control is built: each text is shaped in the face
+    // it is drawn in, and no face is set up that is never drawn.
+    followScriptFaces(this);
     resize(clientSize);
 }
 
@@ -262,9 +265,6 @@ bool isEnter(const QKeyEvent* key) {
 }  // namespace
 
 void ScreenWindow::layOut() {
-    // The face comes first: a change of the window's font places the controls afresh,
-    // which only makes sense once they are all there.
-    followScriptFaces(this);
     design_->activate();
 }
 

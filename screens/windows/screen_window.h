@@ -22,9 +22,8 @@ public:
     virtual void Form_Load() {}
 
     // Places the controls for the desktop's font, the pixel ratio and the layout
-    // direction, so that every text shows whole (see DesignLayout), in the language's
-    // face for its script (see script_faces.h). The slot runs it once the window is
-    // built; Qt runs it again whenever any of those changes.
+    // direction, so that every text shows whole (see DesignLayout). The slot runs it once
+    // the window is built; Qt runs it again whenever any of those changes.
     void layOut();
     const DesignLayout& design() const { return *design_; }
 
@@ -67,6 +66,10 @@ protected:
     // DesignLayout::place). Every control of a window is placed.
     void place(QWidget* control, QStringList alternates = {},
                DesignLayout::Texts texts = DesignLayout::Texts::Known);
+    // Controls of the window that stand in one column: they move across together.
+    void keepInColumn(std::initializer_list<const QWidget*> controls) {
+        design_->keepInColumn(controls);
+    }
 
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -3,19 +3,21 @@
 
 #include "setup_screen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "announcer.h"
+#include "controls.h"
 #include "end_program.h"
 #include "figures.h"
 #include "innings_screens.h"
-#include "controls.h"
-#include "measure.h"
 #include "screens.h"
+#include "text_lines.h"
 
 namespace screens {
 
@@ -43,11 +45,21 @@ public:
         // The line edit keeps 2 pixels each side and a column for the cursor.
         const bool whole =
             edit->fontMetrics().horizontalAdvance(name) <= edit->contentsRect().width() - 2 * 2 - 1;
-        setToolTip(whole ? QString() : measure::oneLine(name));
+        setToolTip(whole ? QString() : text::oneLine(name));
     }
 
+    // The open list is as wide as its widest entry, with room for the scroll bar it
+    // shows when the entries outnumber its rows.
     void showPopup() override {
-        widenOpenList(this);
+        QAbstractItemView* list = view();
+        list->ensurePolished();
+        const QStyle* style = list->style();
+        int width =
+            list->sizeHintForColumn(0) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        if (count() > maxVisibleItems()) {
+            width += style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+        list->setMinimumWidth(width);
         QComboBox::showPopup();
     }
 
@@ -146,19 +158,20 @@ frmCMain::frmCMain(Screens& screens)
     for (QWidget* control : {static_cast<QWidget*>(lbl1), static_cast<QWidget*>(lbl2)}) {
         place(control);
     }
-    // A side's box shows whatever the player types: it grows, and the window with it,
-    // as the name does.
+    // A side's box is as wide as the widest side of its list; a name typed into it
+    // scrolls as in any text field, and the window keeps its size while it is typed.
     for (QComboBox* sides : {cbot1, Cbot2}) {
-        place(sides, {}, DesignLayout::Texts::Changing);
+        place(sides);
         auto* box = static_cast<ChoiceBox*>(sides);
-        connect(box, &QComboBox::editTextChanged, box, [box] {
-            box->updateGeometry();
-            box->showWholeNameOnHover();
-        });
+        connect(box, &QComboBox::editTextChanged, box, [box] { box->showWholeNameOnHover(); });
     }
     place(Lbl3);
     place(cboO);
     place(cmdOK);
+
+    // Each label stands over its box.
+    keepInColumn({lbl1, cbot1});
+    keepInColumn({lbl2, Cbot2});
 
     setTabOrder(cbot1, Cbot2);
     setTabOrder(Cbot2, cboO);
