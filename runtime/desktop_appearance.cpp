@@ -24,6 +24,8 @@ const char* const kAppearance = "org.freedesktop.appearance";
 const char* const kColourScheme = "color-scheme";
 const char* const kAccessibility = "org.gnome.desktop.a11y.interface";
 const char* const kHighContrast = "high-contrast";
+// What later portals publish beside it: 1 for high contrast.
+const char* const kContrast = "contrast";
 // The portal's color-scheme: 0 no preference, 1 dark, 2 light.
 constexpr uint kPreferDark = 1;
 
@@ -59,11 +61,17 @@ PortalAppearance::PortalAppearance(QObject* parent) : DesktopAppearance(parent) 
         return;
     }
     qDBusRegisterMetaType<PortalSettings>();
+    // The signal's slot takes its value by this type's name.
+    qRegisterMetaType<QDBusVariant>();
     // Any sender: naming the portal's name here would have the bus library look up its
     // owner and wait for the answer. Only the portal sends this signal on this path.
+    // The bus library looks the slot up by its name exactly as written, without the
+    // spaces the formatter would put in.
+    // clang-format off
     bus.connect(QString(), QString::fromLatin1(kPortalPath), QString::fromLatin1(kSettings),
                 QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QString,QString,QDBusVariant)));
+    // clang-format on
     QDBusMessage read = QDBusMessage::createMethodCall(
         QString::fromLatin1(kPortal), QString::fromLatin1(kPortalPath),
         QString::fromLatin1(kSettings), QStringLiteral("ReadAll"));
@@ -119,6 +127,10 @@ bool PortalAppearance::take(const QString& group, const QString& key, const QVar
     const QVariant plain = unwrapped(value);
     if (group == QLatin1String(kAppearance) && key == QLatin1String(kColourScheme)) {
         asked_.dark = plain.toUInt() == kPreferDark;
+        return true;
+    }
+    if (group == QLatin1String(kAppearance) && key == QLatin1String(kContrast)) {
+        asked_.highContrast = plain.toUInt() == 1;
         return true;
     }
     if (group == QLatin1String(kAccessibility) && key == QLatin1String(kHighContrast)) {

@@ -38,6 +38,10 @@ constexpr ThemeColours kHighContrastInverse = {"#303030", "#f3f3f1", "#2d2d2d", 
 constexpr ThemeColours kAdwaitaDark = {"#353535", "#eeeeec", "#2d2d2d", "#ffffff",
                                        "#15539e", "#ffffff", "#919190", "#1b1b1b"};
 
+// How much more than a text needs a selection's colour is made to stand out from its
+// text, so that the text still reads 7:1 under Fusion's focus rectangle.
+constexpr double kShadingMargin = 2.5;
+
 QColor colour(const char* name) {
     return QColor::fromString(QLatin1String(name));
 }
@@ -48,8 +52,10 @@ QPalette paletteOf(const ThemeColours& theme, bool highContrast) {
     const QColor selectedText = colour(theme.selectedForeground);
     if (highContrast) {
         // HighContrast's selection, white on its blue, stands out 5.5:1; a text in high
-        // contrast must reach 7:1, so the blue goes as much darker as that takes.
-        selected = standOut(selected, selectedText, kEnhancedTextContrast);
+        // contrast must reach 7:1, so the blue goes as much darker as that takes, with
+        // room for the focus rectangle Fusion lays over the current entry of an open
+        // list: a shading of the selection's colour, an eighth opaque, over its text too.
+        selected = standOut(selected, selectedText, kEnhancedTextContrast + kShadingMargin);
     }
     // The shades the palette derives from the button colour, then the theme's own roles.
     QPalette palette(background, background);

@@ -255,8 +255,11 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
             QStyleOptionComboBox unfocused = *box;
             unfocused.state &= ~(State_HasFocus | State_Selected);
             QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            // Inside an outline of its own, which the focus frame leaves whole.
+            QRect edge = box->rect;
             if (outlined(widget, unfocused)) {
                 drawOutline(painter, box->rect, box->palette);
+                edge.adjust(1, 1, -1, -1);
             }
             if (box->state & State_HasFocus) {
                 // Along the edge: an editable box's text field covers its inside.
@@ -265,9 +268,9 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                         const QImage drawn = basePicture(unfocused, [&](QPainter* picture) {
                             QProxyStyle::drawComplexControl(control, &unfocused, picture, widget);
                         });
-                        return groundOf(drawn, unfocused, frameArea(box->rect));
+                        return groundOf(drawn, unfocused, frameArea(edge));
                     });
-                drawFocusFrame(painter, box->rect, box->palette, ground);
+                drawFocusFrame(painter, edge, box->palette, ground);
             }
             return;
         }
@@ -311,14 +314,16 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                     slider.adjusted(inset, inset, -inset, -inset),
                     standOut(bar->palette.color(QPalette::Highlight), groove, marksContrast()));
             }
+            QRect edge = bar->rect;
             if (outlined(widget, unfocused)) {
                 drawOutline(painter, bar->rect, bar->palette);
+                edge.adjust(1, 1, -1, -1);
             }
             if (bar->state & State_HasFocus) {
                 const QColor ground = remembered(key("scroll bar"), [&] {
-                    return groundOf(picture(), unfocused, frameArea(bar->rect));
+                    return groundOf(picture(), unfocused, frameArea(edge));
                 });
-                drawFocusFrame(painter, bar->rect, bar->palette, ground);
+                drawFocusFrame(painter, edge, bar->palette, ground);
             }
             return;
         }
