@@ -10,7 +10,9 @@
 // screen_pictures DIR RATIO POINTSpt renders the setup and the first innings with the
 // desktop's font at that size, as setup-POINTSpt and first-innings-POINTSpt. Usage
 // screen_pictures DIR RATIO --first NAME PICTURE renders the chase with NAME typed as
-// Team 1, as PICTURE.
+// Team 1, as PICTURE. Usage screen_pictures DIR RATIO --appearance APPEARANCE renders the
+// chase as the desktop's high contrast, its dark style or both ask for it (APPEARANCE
+// high-contrast, dark or high-contrast-dark), as chase-APPEARANCE.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QScrollBar>
 #include <cstdio>
 
+#include "desktop_appearance.h"
+#include "desktop_colours.h"
 #include "end_program.h"
 #include "innings_screens.h"
 #include "message_box.h"
@@ -74,9 +78,23 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString typedName = typedFirst ? QString::fromLocal8Bit(argv[4]) : QString();
-    const QString option = argc > 3 && !typedFirst ? QString::fromLocal8Bit(argv[3]) : QString();
+    const bool appearanceAsked = argc > 3 && qstrcmp(argv[3], "--appearance") == 0;
+    runtime::ChosenAppearance appearance;
+    if (appearanceAsked) {
+        const QByteArray name = argc == 5 ? QByteArray(argv[4]) : QByteArray();
+        if (name != "high-contrast" && name != "dark" && name != "high-contrast-dark") {
+            std::fputs(
+                "usage: screen_pictures DIR RATIO --appearance "
+                "high-contrast|dark|high-contrast-dark\n",
+                stderr);
+            return 2;
+        }
+        appearance.choose({name.startsWith("high-contrast"), name.endsWith("dark")});
+    }
+    const QString option =
+        argc > 3 && !typedFirst ? QString::fromLocal8Bit(argv[appearanceAsked ? 4 : 3]) : QString();
     const bool desktopFont = option.endsWith(QLatin1String("pt"));
-    const QString language = desktopFont ? QString() : option;
+    const QString language = desktopFont || appearanceAsked ? QString() : option;
     const bool qtFace = !typedFirst && argc > 4 && qstrcmp(argv[4], "qt-face") == 0;
     screens::askForScriptFaces(!qtFace);
     // English unless a language is asked for, whatever the desktop speaks.
@@ -112,6 +130,7 @@ int main(int argc, char* argv[]) {
 
     PlannedDraws draws;
     screens::Screens game(draws);
+    const screens::DesktopColours colours(appearance);
     game.start();
     screens::frmCMain& setup = game.setup.use();
     bool ok = save(&setup, "setup");
