@@ -72,18 +72,27 @@ PortalAppearance::PortalAppearance(QObject* parent) : DesktopAppearance(parent) 
                 QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString,QString,QDBusVariant)));
     // clang-format on
+    read(false);
+}
+
+void PortalAppearance::read(bool startingThePortal) {
     QDBusMessage read = QDBusMessage::createMethodCall(
         QString::fromLatin1(kPortal), QString::fromLatin1(kPortalPath),
         QString::fromLatin1(kSettings), QStringLiteral("ReadAll"));
     read << QStringList{QString::fromLatin1(kAppearance), QString::fromLatin1(kAccessibility)};
-    firstRead_ = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
-    connect(firstRead_, &QDBusPendingCallWatcher::finished, this, &PortalAppearance::firstAnswer);
+    read.setAutoStartService(startingThePortal);
+    firstReadStarts_ = startingThePortal;
+    firstRead_ = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(read), this);
+    connect(firstRead_, &QDBusPendingCallWatcher::finished, this,
+            [this, startingThePortal](QDBusPendingCallWatcher* call) {
+                firstAnswer(call, startingThePortal);
+            });
 }
 
 void PortalAppearance::awaitFirstAnswer(int milliseconds) {
     if (!firstRead_ || firstRead_->isFinished()) {
         if (firstRead_) {
-            firstAnswer(firstRead_);
+            firstAnswer(firstRead_, firstReadStarts_);
         }
         return;
     }
@@ -93,7 +102,7 @@ void PortalAppearance::awaitFirstAnswer(int milliseconds) {
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void PortalAppearance::firstAnswer(QDBusPendingCallWatcher* call) {
+void PortalAppearance::firstAnswer(QDBusPendingCallWatcher* call, bool startedThePortal) {
     if (call != firstRead_) {
         return;  // taken already
     }
@@ -101,6 +110,15 @@ void PortalAppearance::firstAnswer(QDBusPendingCallWatcher* call) {
     call->deleteLater();
     const QDBusPendingReply<PortalSettings> reply = *call;
     if (reply.isError()) {
+        const QDBusError error = reply.error();
+        if (!startedThePortal &&
+            (error.type() == QDBusError::ServiceUnknown ||
+             error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))) {
+            // Not running yet: the bus starts it, and its answer is taken when it comes,
+            // after the first paint rather than holding it back while the portal and its
+            // back end start.
+            read(true);
+        }
         return;  // no portal, or one without settings: the desktop asks nothing
     }
     const Appearance before = asked_;

@@ -52,9 +52,9 @@ private:
 // The desktop's own, as it publishes it through the XDG desktop portal's Settings on
 // the session bus (GNOME's portal publishes both; KDE's the colour scheme alone):
 // org.freedesktop.appearance color-scheme, and org.gnome.desktop.a11y.interface
-// high-contrast, read once and then followed through SettingChanged. The first read is
-// sent without waiting for it; a desktop with no session bus or no portal asks nothing,
-// and nothing is said.
+// high-contrast (or, from later portals, org.freedesktop.appearance contrast), read once
+// and then followed through SettingChanged. The first read is sent without waiting for
+// it; a desktop with no session bus or no portal asks nothing, and nothing is said.
 class PortalAppearance final : public DesktopAppearance {
     Q_OBJECT
 public:
@@ -63,20 +63,23 @@ public:
 
     // Waits for the first read's answer, at most `milliseconds` from now, so that the
     // windows' first paint already shows it. A portal that is running answers within a
-    // millisecond or two; one that the bus must start first may not, and its answer is
-    // taken whenever it comes.
+    // millisecond or two; one that is not is asked again, letting the bus start it, and
+    // that answer is taken whenever it comes, without waiting for it.
     void awaitFirstAnswer(int milliseconds);
 
 private slots:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
-    void firstAnswer(QDBusPendingCallWatcher* call);
+    // Sends the first read; `startingThePortal`: the bus may start the portal for it.
+    void read(bool startingThePortal);
+    void firstAnswer(QDBusPendingCallWatcher* call, bool startedThePortal);
     // Takes one setting, as the portal names it; whether it is one the game follows.
     bool take(const QString& group, const QString& key, const QVariant& value);
 
     Appearance asked_;
     QPointer<QDBusPendingCallWatcher> firstRead_;
+    bool firstReadStarts_ = false;
 };
 
 }  // namespace runtime
