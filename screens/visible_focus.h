@@ -17,9 +17,10 @@ namespace screens {
 // keyboard player needs to see it from the start); the bar's thumb is filled with the
 // highlight colour. Each is the highlight made darker or lighter, as little as it takes,
 // until it stands out 3:1 (WCAG non-text contrast), or 4.5:1 in high contrast, from what
-// the style itself paints beneath it, so it follows any theme. A disabled control, and everything
-// else (the open lists, their scroll bars and items, the message box), is drawn by the wrapped
-// style alone.
+// the style itself paints beneath it, so it follows any theme. In high contrast each of
+// those controls, and the message box's button, also gets an outline that stands out as
+// much from the window. A disabled control, and everything else (the open lists, their
+// scroll bars and items, the message box), is drawn by the wrapped style alone.
 class VisibleFocusStyle final : public QProxyStyle {
     Q_OBJECT
 public:

@@ -407,6 +407,8 @@ private slots:
     void openListAndMessageBoxFollowAFlip_data();
     void openListAndMessageBoxFollowAFlip();
     void aPlatformDarkPaletteStaysAsItIs();
+    void coloursAreGtksOwn_data();
+    void coloursAreGtksOwn();
     void silentWithoutABus();
     void silentWithoutAPortal();
 
@@ -629,6 +631,72 @@ void DesktopAppearanceTest::aPlatformDarkPaletteStaysAsItIs() {
         QVERIFY2(pictureOf(setup) == before, "the window changed");
     }
     QCOMPARE(QApplication::palette(), given);
+}
+
+void DesktopAppearanceTest::coloursAreGtksOwn_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("high contrast") << QString::fromLatin1(kHighContrast.name)
+                                   << QStringLiteral("HighContrast/gtk-contained.css");
+    QTest::newRow("high contrast and dark")
+        << QString::fromLatin1(kHighContrastDark.name)
+        << QStringLiteral("HighContrast/gtk-contained-inverse.css");
+    QTest::newRow("dark") << QString::fromLatin1(kDark.name)
+                          << QStringLiteral("Adwaita/gtk-contained-dark.css");
+}
+
+// Each palette's colours are the theme's own, as the GTK 3 this machine has ships it
+// (built into libgtk-3 as a resource): the windows' and their texts', the text fields'
+// and theirs, the selected text's and the outlines'; the selection's own, but for high
+// contrast's, which is made darker for its text.
+void DesktopAppearanceTest::coloursAreGtksOwn() {
+    QFETCH(QString, theme);
+    const Setting setting = rowSetting();
+    QProcess extract;
+    extract.start(
+        QStringLiteral("gresource"),
+        {QStringLiteral("extract"), QStringLiteral("/usr/lib/x86_64-linux-gnu/libgtk-3.so.0"),
+         QStringLiteral("/org/gtk/libgtk/theme/") + theme});
+    QVERIFY2(extract.waitForFinished(10000) && extract.exitCode() == 0,
+             qPrintable("gresource could not extract GTK 3's " + theme));
+    QHash<QString, QColor> defined;
+    // "@define-color theme_bg_color #fdfdfc;"
+    for (const QByteArray& line : extract.readAllStandardOutput().split('\n')) {
+        QByteArray definition = line.simplified();
+        if (definition.endsWith(';')) {
+            definition.chop(1);
+        }
+        const QList<QByteArray> words = definition.split(' ');
+        if (words.size() == 3 && words[0] == "@define-color") {
+            defined.insert(QString::fromLatin1(words[1]),
+                           QColor::fromString(QLatin1String(words[2])));
+        }
+    }
+    const std::optional<QPalette> palette = screens::desktopPalette(setting.appearance, platform_);
+    QVERIFY(palette);
+    const std::pair<QPalette::ColorRole, const char*> roles[] = {
+        {QPalette::Window, "theme_bg_color"},
+        {QPalette::WindowText, "theme_fg_color"},
+        {QPalette::Button, "theme_bg_color"},
+        {QPalette::ButtonText, "theme_fg_color"},
+        {QPalette::Base, "theme_base_color"},
+        {QPalette::Text, "theme_text_color"},
+        {QPalette::HighlightedText, "theme_selected_fg_color"},
+        {QPalette::Dark, "borders"},
+        {QPalette::Highlight, "theme_selected_bg_color"}};
+    for (const auto& [role, name] : roles) {
+        const QColor own = defined.value(QString::fromLatin1(name));
+        QVERIFY2(own.isValid(), qPrintable(theme + " defines no " + name));
+        const QColor ours = palette->color(QPalette::Active, role);
+        if (role == QPalette::Highlight && setting.appearance == kHighContrast.appearance) {
+            QVERIFY2(ours.value() < own.value() && ours.hue() == own.hue(),
+                     "the selection is not GTK's own made darker");
+            continue;
+        }
+        QVERIFY2(ours == own, qPrintable(QStringLiteral("%1 is %2, GTK's %3 %4")
+                                             .arg(QString::number(int(role)), ours.name(),
+                                                  QString::fromLatin1(name), own.name())));
+    }
 }
 
 // No session bus at all: nothing is asked, nothing said, no time lost, nothing changed.
