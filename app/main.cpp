@@ -10,6 +10,8 @@
 
 #include "clock_seeded_random.h"
 #include "command_line.h"
+#include "desktop_appearance.h"
+#include "desktop_colours.h"
 #include "first_paint.h"
 #include "gtk_bridge.h"
 #include "screens.h"
@@ -37,6 +39,9 @@ void startupMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::_Exit(EXIT_FAILURE);
     }
 }
+
+// How long the first paint waits at most for the desktop to say how it looks.
+constexpr int kFirstAnswerWait = 200;
 
 }  // namespace
 
@@ -72,6 +77,8 @@ int main(int argc, char* argv[]) {
     gtkBridgeOff.restore();
     qInstallMessageHandler(qtMessages);
     qtSaid().clear();
+    // Asked at once, and answered while the setup window is built.
+    runtime::PortalAppearance appearance;
     // Ties the windows to the installed launcher, for its icon and name in task bars
     // (on Wayland, the app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillaby.Quillaby"));
@@ -82,6 +89,12 @@ int main(int argc, char* argv[]) {
     runtime::useDesktopLanguage();
     runtime::ClockSeededRandom draws;
     screens::Screens game(draws);
+    game.setup.use();
+    // The desktop's high contrast and dark style, in the first paint where the desktop
+    // has answered by then (a running portal answers within a few milliseconds), and
+    // followed from then on.
+    appearance.awaitFirstAnswer(kFirstAnswerWait);
+    const screens::DesktopColours colours(appearance);
     game.start();
     runtime::reportFirstPaintIfAsked(&game.setup.use());
     return QApplication::exec();

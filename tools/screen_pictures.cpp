@@ -11,7 +11,9 @@
 // draws the language in the face Qt picks for its script rather than its readers' own
 // (Nastaliq for Urdu), as chase-LANGUAGE-qt-face; "all" renders every window. Usage
 // screen_pictures DIR RATIO --first NAME PICTURE renders the chase with NAME typed as
-// Team 1, as PICTURE.
+// Team 1, as PICTURE. "--appearance APPEARANCE" renders the chase as the desktop's high
+// contrast, its dark style or both ask for it (APPEARANCE high-contrast, dark or
+// high-contrast-dark), as chase-APPEARANCE.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,8 @@
 #include <QScrollBar>
 #include <cstdio>
 
+#include "desktop_appearance.h"
+#include "desktop_colours.h"
 #include "end_program.h"
 #include "innings_screens.h"
 #include "message_box.h"
@@ -82,9 +86,24 @@ int main(int argc, char* argv[]) {
     int points = 0;
     bool qtFace = false;
     bool every = false;
+    runtime::ChosenAppearance appearance;
+    QString appearanceName;
     for (int i = 3; !typedFirst && i < argc; ++i) {
         const QString option = QString::fromLocal8Bit(argv[i]);
-        if (option == QLatin1String("qt-face")) {
+        if (option == QLatin1String("--appearance") && i + 1 < argc) {
+            appearanceName = QString::fromLocal8Bit(argv[++i]);
+            if (appearanceName != QLatin1String("high-contrast") &&
+                appearanceName != QLatin1String("dark") &&
+                appearanceName != QLatin1String("high-contrast-dark")) {
+                std::fputs(
+                    "usage: screen_pictures DIR RATIO --appearance "
+                    "high-contrast|dark|high-contrast-dark\n",
+                    stderr);
+                return 2;
+            }
+            appearance.choose({appearanceName.startsWith(QLatin1String("high-contrast")),
+                               appearanceName.endsWith(QLatin1String("dark"))});
+        } else if (option == QLatin1String("qt-face")) {
             qtFace = true;
         } else if (option == QLatin1String("all")) {
             every = true;
@@ -109,7 +128,8 @@ int main(int argc, char* argv[]) {
     const QString suffix = ratio == "1" ? QStringLiteral(".png") : "@" + ratio + "x.png";
     const QString named = (language.isEmpty() ? QString() : "-" + language) +
                           (points > 0 ? QStringLiteral("-%1pt").arg(points) : QString()) +
-                          (qtFace ? "-qt-face" : QString());
+                          (qtFace ? "-qt-face" : QString()) +
+                          (appearanceName.isEmpty() ? QString() : "-" + appearanceName);
     auto path = [&](const char* name) {
         if (typedFirst) {
             return dir + "/" + QString::fromLocal8Bit(argv[5]) + suffix;
@@ -118,11 +138,12 @@ int main(int argc, char* argv[]) {
     };
     // Every window in English at the desktop's own size; in another language the first
     // innings and the chase; at another size the setup and the first innings, or in
-    // another language too, the first innings alone; with a typed name, the chase.
+    // another language too, the first innings alone; with a typed name or another
+    // appearance, the chase.
     auto save = [&](QWidget* window, const char* name) {
         const QString which = QString::fromLatin1(name);
         bool wanted = true;
-        if (typedFirst) {
+        if (typedFirst || !appearanceName.isEmpty()) {
             wanted = which == QLatin1String("chase");
         } else if (every) {
             wanted = true;
@@ -138,6 +159,7 @@ int main(int argc, char* argv[]) {
 
     PlannedDraws draws;
     screens::Screens game(draws);
+    const screens::DesktopColours colours(appearance);
     game.start();
     screens::frmCMain& setup = game.setup.use();
     bool ok = save(&setup, "setup");

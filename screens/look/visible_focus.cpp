@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "aggression_bar.h"
+#include "contrast.h"
 
 namespace screens {
 
@@ -30,75 +32,14 @@ bool isGameWindow(const QWidget* window) {
     return window && window->property(kGameWindow).toBool();
 }
 
-// What WCAG 2 asks of a control's parts against what lies around them.
-constexpr double kNonTextContrast = 3.0;
-// The luminance at which black and white stand out from a colour alike: above it a
-// darker mark stands out more, below it a lighter one.
-constexpr double kMiddleLuminance = 0.1791;
 // The focus frame's width, in device-independent pixels.
 constexpr int kFrameWidth = 2;
 
-// WCAG 2 relative luminance of an sRGB colour.
-double luminance(QRgb colour) {
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> table{};
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const double c = static_cast<double>(i) / 255.0;
-            table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    return 0.2126 * linear[qRed(colour)] + 0.7152 * linear[qGreen(colour)] +
-           0.0722 * linear[qBlue(colour)];
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a.rgb());
-    const double lb = luminance(b.rgb());
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// `colour` a step darker or lighter, keeping its hue: lighter raises the value and, at
-// full value, takes away saturation, as QColor::lighter does.
-QColor stepped(const QColor& colour, bool darker) {
-    float hue = 0;
-    float saturation = 0;
-    float value = 0;
-    float alpha = 0;
-    colour.getHsvF(&hue, &saturation, &value, &alpha);
-    constexpr float kStep = 0.02f;
-    if (darker) {
-        value = std::max(0.0f, value - kStep);
-    } else if (value < 1.0f) {
-        value = std::min(1.0f, value + kStep);
-    } else {
-        saturation = std::max(0.0f, saturation - kStep);
-    }
-    return QColor::fromHsvF(hue, saturation, value, alpha);
-}
-
-QColor shiftedUntilItStandsOut(QColor colour, const QColor& ground, bool darker) {
-    while (contrast(colour, ground) < kNonTextContrast) {
-        const QColor next = stepped(colour, darker);
-        if (next == colour) {
-            break;  // black or white: as far as it goes
-        }
-        colour = next;
-    }
-    return colour;
-}
-
-// `accent` made darker on a light ground, lighter on a dark one, as little as it takes
-// to stand out from `ground` 3:1. Where that way cannot get there the other is tried,
-// and failing both, the nearer miss is taken.
-QColor standOut(const QColor& accent, const QColor& ground) {
-    const bool lightGround = luminance(ground.rgb()) > kMiddleLuminance;
-    const QColor preferred = shiftedUntilItStandsOut(accent, ground, lightGround);
-    if (contrast(preferred, ground) >= kNonTextContrast) {
-        return preferred;
-    }
-    const QColor other = shiftedUntilItStandsOut(accent, ground, !lightGround);
-    return contrast(other, ground) > contrast(preferred, ground) ? other : preferred;
+// How far the marks must stand out: 3:1 (WCAG non-text contrast), or in high contrast
+// 4.5:1.
+bool highContrastAsked = false;
+double marksContrast() {
+    return highContrastAsked ? kTextContrast : kNonTextContrast;
 }
 
 // What the base style paints for a control, on the window's colour, in an image as big
@@ -177,7 +118,7 @@ bool ownControl(const QWidget* widget, const QStyleOption& option) {
 // stand out from `ground`.
 void drawFocusFrame(QPainter* painter, const QRect& rect, const QPalette& palette,
                     const QColor& ground) {
-    const QColor colour = standOut(palette.color(QPalette::Highlight), ground);
+    const QColor colour = standOut(palette.color(QPalette::Highlight), ground, marksContrast());
     const int side = rect.height() - 2 * kFrameWidth;
     painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), kFrameWidth), colour);
     painter->fillRect(
@@ -185,6 +126,29 @@ void drawFocusFrame(QPainter* painter, const QRect& rect, const QPalette& palett
     painter->fillRect(QRect(rect.left(), rect.top() + kFrameWidth, kFrameWidth, side), colour);
     painter->fillRect(
         QRect(rect.right() - kFrameWidth + 1, rect.top() + kFrameWidth, kFrameWidth, side), colour);
+}
+
+// Whether `widget` gets an outline of its own: in high contrast, each of the game's
+// controls, and the message box's button, while enabled. The style's own outline is a
+// shade of the window's colour, which high contrast asks to stand out more.
+bool outlined(const QWidget* widget, const QStyleOption& option) {
+    if (!highContrastAsked || !widget || !(option.state & QStyle::State_Enabled)) {
+        return false;
+    }
+    return ownControl(widget, option) || (qobject_cast<const QPushButton*>(widget) &&
+                                          qobject_cast<const QMessageBox*>(widget->window()));
+}
+
+// A line along the inside of `rect`, in the palette's colour for the controls' outlines
+// (Dark: the desktop theme's borders) made to stand out from the window's colour as a
+// mark must.
+void drawOutline(QPainter* painter, const QRect& rect, const QPalette& palette) {
+    const QColor colour =
+        standOut(palette.color(QPalette::Dark), palette.color(QPalette::Window), marksContrast());
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), colour);
+    painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), colour);
 }
 
 }  // namespace
@@ -216,6 +180,10 @@ QColor VisibleFocusStyle::remembered(const QString& key,
     return *grounds_.insert(key, measure());
 }
 
+void VisibleFocusStyle::setHighContrast(bool asked) {
+    highContrastAsked = asked;
+}
+
 void VisibleFocusStyle::install() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
         QCoreApplication::closingDown() ||
@@ -235,6 +203,9 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
                                     QPainter* painter, const QWidget* widget) const {
     if (!option || !ownControl(widget, *option)) {
         QProxyStyle::drawControl(element, option, painter, widget);
+        if (option && element == CE_PushButton && outlined(widget, *option)) {
+            drawOutline(painter, option->rect, option->palette);
+        }
         return;
     }
     if (element == CE_ComboBoxLabel) {
@@ -256,6 +227,9 @@ void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* 
     QStyleOptionButton unfocused = *button;
     unfocused.state &= ~State_HasFocus;
     QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    if (outlined(widget, unfocused)) {
+        drawOutline(painter, button->rect, button->palette);
+    }
     if (!(button->state & State_HasFocus)) {
         return;
     }
@@ -291,6 +265,12 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
             QStyleOptionComboBox unfocused = *box;
             unfocused.state &= ~(State_HasFocus | State_Selected);
             QProxyStyle::drawComplexControl(control, &unfocused, painter, widget);
+            // Inside an outline of its own, which the focus frame leaves whole.
+            QRect edge = box->rect;
+            if (outlined(widget, unfocused)) {
+                drawOutline(painter, box->rect, box->palette);
+                edge.adjust(1, 1, -1, -1);
+            }
             if (box->state & State_HasFocus) {
                 // Along the edge: an editable box's text field covers its inside.
                 const QColor ground =
@@ -298,9 +278,9 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                         const QImage drawn = basePicture(unfocused, [&](QPainter* picture) {
                             QProxyStyle::drawComplexControl(control, &unfocused, picture, widget);
                         });
-                        return groundOf(drawn, unfocused, frameArea(box->rect));
+                        return groundOf(drawn, unfocused, frameArea(edge));
                     });
-                drawFocusFrame(painter, box->rect, box->palette, ground);
+                drawFocusFrame(painter, edge, box->palette, ground);
             }
             return;
         }
@@ -340,14 +320,20 @@ void VisibleFocusStyle::drawComplexControl(ComplexControl control,
                 // The thumb is filled inside the focus frame's reach, so that the frame
                 // stays whole where it passes the thumb.
                 const int inset = kFrameWidth + 1;
-                painter->fillRect(slider.adjusted(inset, inset, -inset, -inset),
-                                  standOut(bar->palette.color(QPalette::Highlight), groove));
+                painter->fillRect(
+                    slider.adjusted(inset, inset, -inset, -inset),
+                    standOut(bar->palette.color(QPalette::Highlight), groove, marksContrast()));
+            }
+            QRect edge = bar->rect;
+            if (outlined(widget, unfocused)) {
+                drawOutline(painter, bar->rect, bar->palette);
+                edge.adjust(1, 1, -1, -1);
             }
             if (bar->state & State_HasFocus) {
                 const QColor ground = remembered(key("scroll bar"), [&] {
-                    return groundOf(picture(), unfocused, frameArea(bar->rect));
+                    return groundOf(picture(), unfocused, frameArea(edge));
                 });
-                drawFocusFrame(painter, bar->rect, bar->palette, ground);
+                drawFocusFrame(painter, edge, bar->palette, ground);
             }
             return;
         }

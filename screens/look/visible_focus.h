@@ -20,10 +20,11 @@ void markGameWindow(QWidget* window);
 // however the focus got there (a window opens with the focus on a control, and a
 // keyboard player needs to see it from the start); the bar's thumb is filled with the
 // highlight colour. Each is the highlight made darker or lighter, as little as it takes,
-// until it stands out 3:1 (WCAG non-text contrast) from what the style itself paints
-// beneath it, so it follows any theme. A disabled control, and everything else (the
-// open lists, their scroll bars and items, the message box), is drawn by the wrapped
-// style alone.
+// until it stands out 3:1 (WCAG non-text contrast), or 4.5:1 in high contrast, from what
+// the style itself paints beneath it, so it follows any theme. In high contrast each of
+// those controls, and the message box's button, also gets an outline that stands out as
+// much from the window. A disabled control, and everything else (the open lists, their
+// scroll bars and items, the message box), is drawn by the wrapped style alone.
 class VisibleFocusStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -36,6 +37,11 @@ public:
     // Puts the style the application has now inside a VisibleFocusStyle, once: when it
     // is one already, nothing changes.
     static void install();
+
+    // Whether the desktop asks for high contrast: then the marks stand out 4.5:1 rather
+    // than 3:1, and each of the game's controls gets an outline that stands out as much.
+    // The windows are drawn anew by the palette change that comes with it.
+    static void setHighContrast(bool asked);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
