@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quillaby developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The screen reader check beside a player's own Orca. This Orca runs as a player's does:
-# in this desktop session (desktop_session.sh), in no namespace, its voice writing each
-# utterance to a speech log of its own. The English screen reader check plays its match
-# in a desktop session of its own beside it, and must pass; then this Orca must still
-# run, must have said nothing of the check's match, and must still speak: of the game's
-# window, opened on this Orca's display.
+# The screen reader check beside a player's own Orca. This Orca runs as a player's does,
+# in this desktop session (desktop_session.sh), its voice writing each utterance to a
+# speech log of its own, and in the sight of every process of the user: it has a process
+# namespace of its own (apart, in processes.sh) only so that it starts beside any other
+# Orca already running, and an Orca of the check's that looked for it would see it. The
+# English screen reader check plays its match in a desktop session of its own beside it,
+# and must pass; then this Orca must still run, must have said nothing of the check's
+# match, and must still speak: of the game's window, opened on this Orca's display.
 # Usage: desktop_session.sh beside_orca.sh GAME_PROBE
 set -euo pipefail
 probe=$1
@@ -56,9 +58,8 @@ spoken_of() {
 }
 
 mkdir -p "$scratch/orca"
-orca -u "$scratch/orca" >"$scratch/orca.out" 2>&1 &
-orca_pid=$!
-pids+=("$orca_pid")
+apart "$scratch/orca.out" orca -u "$scratch/orca"
+orca_pid=$apart_pid
 spoken_of ||
     fail "the player's Orca did not come up (it said: $(tail -n 3 "$scratch/orca.out" | tr '\n' ' '))"
 

@@ -165,28 +165,14 @@ PY
 ) || fail "Orca's words for the roles could not be read"
 { read -r frame; read -r push_button; read -r combo_box; read -r spin_button; read -r editable; } <<<"$roles"
 
-# Orca runs once per user: it will not start while `pgrep -u UID -x orca` finds another
-# Orca (Orca 43 looks for no bus name or pid file). This one runs in a process namespace
-# of its own, where it sees no process but its own, so that it starts beside a player's
-# Orca or another check's; its display, buses, speech, HOME and runtime folder are the
-# session's own already. The user's own ID is kept inside (not root), as the buses
-# check the ID a client gives. Orca logs everything it does, and is ended by its pid
-# outside the namespace (unshare passes no signal on; ended itself, it ends Orca).
-namespace=(unshare --user --map-user="$(id -u)" --map-group="$(id -g)" --pid --fork --mount-proc)
-refused=$("${namespace[@]}" true 2>&1) ||
-    fail "this machine refuses the process namespace Orca would run in apart from any other Orca (${namespace[*]}: $refused)"
+# Orca with its own settings, logging everything it does, in a process namespace of its
+# own (apart, in processes.sh), so that it starts beside a player's Orca or another
+# check's: Orca 43 finds another only in the process list (no bus name, no pid file), and
+# the display, buses, speech, HOME and runtime folder are this session's own already.
 orca_log="$scratch/orca.log"
 mkdir -p "$scratch/orca"
-"${namespace[@]}" --kill-child env "${orca_env[@]}" \
-    orca -u "$scratch/orca" --debug-file "$orca_log" >"$scratch/orca.out" 2>&1 &
-pids+=($!)
-orca_pid=
-for i in $(seq 100); do
-    orca_pid=$(pgrep -P "${pids[-1]}") && break
-    [ "$i" -lt 100 ] || fail "Orca did not start in its process namespace"
-    sleep 0.1
-done
-pids+=("$orca_pid")
+apart "$scratch/orca.out" env "${orca_env[@]}" orca -u "$scratch/orca" --debug-file "$orca_log"
+orca_pid=$apart_pid
 for i in $(seq 600); do
     [ -s "$heard" ] && break
     kill -0 "$orca_pid" 2>/dev/null && [ "$i" -lt 600 ] ||
