@@ -42,3 +42,25 @@ fail() {
     echo "$who: $*" >&2
     exit 1
 }
+
+# Runs Orca (the command $2...) in the background in a user and process namespace of its
+# own, with its output to the file $1, and sets `apart_pid` to its pid as seen here. Orca
+# will not start while `pgrep -u UID -x orca` finds another Orca of the user; there it
+# sees no process but its own. The user's own ID is kept inside (not root), as the
+# buses check the ID a client gives. The command is the namespace's first process, to
+# be ended by apart_pid: unshare passes no signal on (ended itself, it ends the command).
+apart() {
+    local out=$1 refused i
+    shift
+    local namespace=(unshare --user --map-user="$(id -u)" --map-group="$(id -g)" --pid --fork --mount-proc)
+    refused=$("${namespace[@]}" true 2>&1) ||
+        fail "this machine refuses the process namespace Orca needs to run apart from any other Orca (${namespace[*]}: $refused)"
+    "${namespace[@]}" --kill-child "$@" >"$out" 2>&1 &
+    pids+=($!)
+    for i in $(seq 100); do
+        apart_pid=$(pgrep -P "${pids[-1]}") && break
+        [ "$i" -lt 100 ] || fail "Orca did not start in its process namespace"
+        sleep 0.1
+    done
+    pids+=("$apart_pid")
+}

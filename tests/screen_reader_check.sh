@@ -132,21 +132,47 @@ for i in $(seq 100); do
     sleep 0.1
 done
 
-# Orca with its own settings, logging everything it does. Orca runs once per user and
-# refuses to start beside another.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    fail "another Orca is running for this user, and Orca will not start beside it"
-fi
+# Orca takes its voice's language and its own words (a window's role, a button's) from
+# the locale: Hindi for a Hindi match, as on a Hindi desktop, which has its locale
+# generated. The English run has Orca in C.UTF-8, whatever the caller's locale is.
+orca_locale=C.UTF-8
+[ "$language" = en ] || orca_locale="${language}_$region.UTF-8"
+[ "$(LC_ALL=$orca_locale locale charmap 2>/dev/null)" = UTF-8 ] ||
+    fail "the locale $orca_locale is not generated on this machine (scripts/setup generates it)"
+orca_env=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$orca_locale")
+
+# Orca's words for the roles the match brings, in Orca's language, as Orca itself gets
+# them: the toolkit's name of a role (ATK's translations) and Orca's own name of an
+# editable combo box (Orca's translations); one a line, each as it ends what Orca says
+# of a control: Orca's pause puts a full stop after a letter or a digit only (not after
+# a vowel sign, as in Hindi's "कॉम्बो पेटी").
+roles=$(env "${orca_env[@]}" /usr/bin/python3 - <<'PY'
+import locale
+locale.setlocale(locale.LC_ALL, "")
+import gi
+gi.require_version("Atk", "1.0")
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atk, Atspi
+from orca import object_properties
+words = []
+for role in (Atspi.Role.FRAME, Atspi.Role.PUSH_BUTTON, Atspi.Role.COMBO_BOX,
+             Atspi.Role.SPIN_BUTTON):
+    words.append(Atk.role_get_localized_name(Atk.role_for_name(Atspi.role_get_name(role))))
+words.append(object_properties.ROLE_EDITABLE_COMBO_BOX)
+for word in words:
+    print(word + ("." if word[-1:].isalnum() else ""))
+PY
+) || fail "Orca's words for the roles could not be read"
+{ read -r frame; read -r push_button; read -r combo_box; read -r spin_button; read -r editable; } <<<"$roles"
+
+# Orca with its own settings, logging everything it does, in a process namespace of its
+# own (apart, in processes.sh), so that it starts beside a player's Orca or another
+# check's: Orca 43 finds another only in the process list (no bus name, no pid file), and
+# the display, buses, speech, HOME and runtime folder are this session's own already.
 orca_log="$scratch/orca.log"
 mkdir -p "$scratch/orca"
-# Orca takes its voice's language from the locale: Hindi for a Hindi match. Python
-# would replace a locale the system has not generated with C.UTF-8 (and Orca would
-# speak Hindi with an English voice) unless told not to.
-orca_env=()
-[ "$language" = en ] || orca_env=(LANG="${language}_$region.UTF-8" PYTHONCOERCECLOCALE=0)
-env "${orca_env[@]}" orca -u "$scratch/orca" --debug-file "$orca_log" >"$scratch/orca.out" 2>&1 &
-orca_pid=$!
-pids+=("$orca_pid")
+apart "$scratch/orca.out" env "${orca_env[@]}" orca -u "$scratch/orca" --debug-file "$orca_log"
+orca_pid=$apart_pid
 for i in $(seq 600); do
     [ -s "$heard" ] && break
     kill -0 "$orca_pid" 2>/dev/null && [ "$i" -lt 600 ] ||
@@ -475,7 +501,7 @@ since=$(wc -l <"$heard")
 env "${game_env[@]}" "$probe" by-keys >"$scratch/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
-check "Quillaby frame." "$(side1) editable combo box." ||
+check "Quillaby $frame" "$(side1) $editable" ||
     fail "Orca never spoke of the game's window"
 
 # The game is one application on the accessibility bus, whatever the desktop's theme
@@ -499,16 +525,16 @@ english=
 # match starts (the keys below would all go astray if one had).
 if [ -n "$english" ]; then
     press KP_Enter
-    hear "India editable combo box."
+    hear "India $editable"
 fi
 press Tab
-hear "$(side2) editable combo box."
+hear "$(side2) $editable"
 press Tab
-hear "10 combo box."
+hear "10 $combo_box"
 press Down Down Down Down Down  # to "5", the last entry
 hear "$(five_overs)"
 press Return
-hear "$(caption "$(side1)") frame." "push button."
+hear "$(caption "$(side1)") $frame" "$push_button"
 
 # The first innings.
 press Return
@@ -517,14 +543,14 @@ if [ -n "$english" ]; then
     # Orca's where-am-I and its title key (Insert+keypad Enter): Orca answers them, and
     # the game plays no over (the next over is the second).
     press KP_Enter
-    hear "Next Ball push button.Alt+N"
+    hear "Next Ball ${push_button}Alt+N"
     press Insert+KP_Enter
     hear "Quillaby - India's Innings"
     # The aggression bar of the first window of the run speaks as every other does.
     press Tab
-    check "Aggression level 1 of 3 spin button." || true
+    check "Aggression level 1 of 3 $spin_button" || true
     press shift+Tab
-    hear "Next Ball push button."
+    hear "Next Ball $push_button"
 fi
 for over in 2 3 4; do
     press Return
@@ -569,7 +595,7 @@ if [ -n "$english" ]; then
     press s
     hear "$(board 1)"
     press Tab  # the aggression bar, with what it pays
-    hear "Aggression level 1 of 3 spin button." "Level 1 scores 1 to 3 runs an over"
+    hear "Aggression level 1 of 3 $spin_button" "Level 1 scores 1 to 3 runs an over"
     press Left  # at level 1 already: the level again
     hear "level 1 of 3."
     press Right  # up to level 2, and back to 1
@@ -577,7 +603,7 @@ if [ -n "$english" ]; then
     press Left
     hear "level 1 of 3"
     press shift+Tab
-    hear "Next Ball push button."
+    hear "Next Ball $push_button"
     # Enter held for a second, with the X server's auto-repeat: one over. Orca echoes
     # every repeat, and each echo cuts what it was saying; the over's news is told
     # again once the key is let go. The next over is then the third.
@@ -606,6 +632,6 @@ press Return  # OK on the box: the result
 hear "$(result)"
 if [ -n "$english" ]; then
     press KP_Enter  # where am I, on the result window
-    hear "New Match push button.Alt+N"
+    hear "New Match ${push_button}Alt+N"
 fi
 finish

@@ -13,17 +13,97 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+
 namespace {
 
-// A display number nobody serves, from `first` up.
-int freeDisplay(int first) {
-    int number = first;
-    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-        ++number;
+// A socket bound to the Unix address `name` (in the abstract namespace, where the name
+// follows a zero byte, or as a file), or -1 where the address is taken.
+int bound(const QByteArray& name, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t start = abstract ? 1 : 0;
+    if (start + static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path)) {
+        return -1;
     }
-    return number;
+    std::memcpy(address.sun_path + start, name.constData(), static_cast<std::size_t>(name.size()));
+    const int held = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start +
+                                               static_cast<std::size_t>(name.size()));
+    if (held >= 0 && ::bind(held, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        return held;
+    }
+    if (held >= 0) {
+        ::close(held);
+    }
+    return -1;
 }
+
+// An X display number held as an X server holds its own: by its lock file and by both
+// its sockets, the abstract @/tmp/.X11-unix/XN and the file /tmp/.X11-unix/XN, bound
+// but not listening. An X server started meanwhile cannot take the number (a lock file
+// alone does not stop one in another process namespace, which sees the lock's process
+// as gone), and a client is refused at once: nothing answers on the display.
+class DeadDisplay {
+public:
+    DeadDisplay() = default;
+    DeadDisplay(const DeadDisplay&) = delete;
+    DeadDisplay& operator=(const DeadDisplay&) = delete;
+    ~DeadDisplay() { release(); }
+
+    // Holds the first number from `first` up that is free; its name (":N").
+    QString hold(int first) {
+        for (int number = first; number < first + 1000; ++number) {
+            const QByteArray path = QByteArray("/tmp/.X11-unix/X") + QByteArray::number(number);
+            lock_.setFileName(QStringLiteral("/tmp/.X%1-lock").arg(number));
+            if (QFile::exists(path) || lock_.exists()) {
+                continue;  // served, or left by a server that ended
+            }
+            abstract_ = bound(path, true);
+            file_ = abstract_ < 0 ? -1 : bound(path, false);
+            if (file_ >= 0) {
+                path_ = path;
+                locked_ = lock_.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            }
+            if (locked_) {
+                lock_.write(
+                    QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) +
+                    '\n');
+                lock_.close();
+                return QStringLiteral(":%1").arg(number);
+            }
+            release();
+        }
+        return {};
+    }
+
+private:
+    void release() {
+        if (abstract_ >= 0) {
+            ::close(abstract_);
+        }
+        if (file_ >= 0) {
+            ::close(file_);
+            ::unlink(path_.constData());
+        }
+        if (locked_) {
+            lock_.remove();
+        }
+        abstract_ = file_ = -1;
+        path_.clear();
+        locked_ = false;
+    }
+
+    int abstract_ = -1, file_ = -1;
+    QByteArray path_;  // the socket's file, once bound
+    QFile lock_;
+    bool locked_ = false;  // the lock file is this one's own
+};
 
 bool waitForFile(const QString& path) {
     for (int i = 0; i < 100 && !QFile::exists(path); ++i) {
@@ -64,7 +144,7 @@ private:
     QTemporaryDir noWayland_;  // the game as a system without qt6-wayland has it
     QProcess weston_, xServer_;
     QString liveX_, deadX_;
-    QFile deadLock_;  // holds the dead display's number
+    DeadDisplay dead_;  // holds the dead display's number
     const QString wayland_ = QStringLiteral("quillaby-test");
 };
 
@@ -95,17 +175,10 @@ void Program::initTestCase() {
     QVERIFY2(number && waitForFile(QStringLiteral("/tmp/.X11-unix/X%1").arg(live)),
              "Xvfb (the X server) did not come up");
     liveX_ = QStringLiteral(":%1").arg(live);
-    // The dead display's number is held with a lock file of its own, as an X server
-    // holds its number: an X server another test starts meanwhile takes another.
-    for (int dead = freeDisplay(live + 1); deadX_.isEmpty(); dead = freeDisplay(dead + 1)) {
-        deadLock_.setFileName(QStringLiteral("/tmp/.X%1-lock").arg(dead));
-        if (deadLock_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            deadLock_.write(
-                QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n');
-            deadLock_.close();
-            deadX_ = QStringLiteral(":%1").arg(dead);
-        }
-    }
+    // The dead display's number is held by its sockets, as an X server holds it: an X
+    // server another test starts meanwhile takes another.
+    deadX_ = dead_.hold(live + 1);
+    QVERIFY2(!deadX_.isEmpty(), "no X display number was free to hold as a dead display");
 
     // Every plugin Qt has but the Wayland platform plugins, which qt6-wayland installs.
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
@@ -130,7 +203,6 @@ void Program::initTestCase() {
 }
 
 void Program::cleanupTestCase() {
-    deadLock_.remove();
     stop(weston_);
     stop(xServer_);
 }
