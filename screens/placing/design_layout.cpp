@@ -260,8 +260,7 @@ void DesignLayout::measure(std::size_t i, Placed& placed, double ratio) const {
             option.rect = QRect(QPoint(0, 0), at);
             return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         };
-        const text::Measure line =
-            text::measure({font, direction, 0}, text::shownText(option.text), ratio);
+        const text::Measure line = text::layOut({font, direction, 0}, text::shownText(option.text));
         const double inset = kButtonFrameInset + clear;
         // Across, its text and the style's chrome; down, room for the whole line first
         // (QPainter cuts a line taller than its box), then for its ink as the style
@@ -296,26 +295,43 @@ void DesignLayout::measure(std::size_t i, Placed& placed, double ratio) const {
         double widest = 0;
         int down = 0;
         const QFontMetrics metrics(font);
+        double tallest = 0;
         for (const QString& entry : texts) {
-            const text::Measure measure = text::measure({font, direction, 0}, entry, ratio);
+            // Where the style draws the text (a list you only pick from), its ink is
+            // found as the style draws it, below.
+            const text::Ink how = !box->isEditable()            ? text::Ink::None
+                                  : entry == box->currentText() ? text::Ink::Drawn
+                                                                : text::Ink::Boxed;
+            const text::Measure measure = text::measure({font, direction, 0}, entry, ratio, how);
             widest = std::max(widest, measure.advance);
+            tallest = std::max(tallest, measure.height);
             if (box->isEditable()) {
                 // As a line edit places its line: centred as the font's height, or the
-                // text's own where that is taller, its baseline at the font's ascent.
-                const int lineHeight =
-                    std::max(metrics.boundingRect(entry).height(), metrics.height());
-                const int top = (field.height() - lineHeight + 1) / 2 -
-                                (qRound(measure.ascent) - metrics.ascent());
-                down = std::max(down,
-                                centredGrowth(top + measure.ink.top(), top + measure.ink.bottom(),
-                                              field.height(), clear));
+                // text's own box where that is taller, its baseline at the font's ascent.
+                // The box holds the ascent and descent of the faces that draw the text
+                // and (as Qt counts them) its glyphs: where those may reach past the
+                // font's height, the text is kept clear at either end of what it may be,
+                // rather than shaped again to ask.
+                const double above = std::max(measure.ascent, measure.ascent - measure.ink.top());
+                const double below = std::max(measure.height - measure.ascent,
+                                              measure.ink.bottom() - measure.ascent);
+                const bool within = above + below <= metrics.height() - 0.5;
+                const int shortest = metrics.height();
+                const int tallest =
+                    within ? shortest : std::max(shortest, qRound(above + below) + 2);
+                const auto top = [&](int lineHeight) {
+                    return (field.height() - lineHeight + 1) / 2 -
+                           (qRound(measure.ascent) - metrics.ascent());
+                };
+                down = std::max(down, centredGrowth(top(tallest) + measure.ink.top(),
+                                                    top(shortest) + measure.ink.bottom(),
+                                                    field.height(), clear));
             }
         }
         QSize grown = size;
         if (!box->isEditable()) {
             // Its text as the style draws it, in a field tall enough for the whole line
             // (QPainter cuts a line taller than its box).
-            const double tallest = text::measureAll({font, direction, 0}, texts, ratio).height;
             const int tall = upToPixel(tallest) - field.height();
             grown.rheight() += tall > 0 ? tall + tall % 2 : 0;
             option.rect = QRect(QPoint(0, 0), grown);

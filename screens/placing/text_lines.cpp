@@ -4,9 +4,11 @@
 #include "text_lines.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +30,8 @@ public:
                                         : Qt::AlignLeft;
         option.setAlignment(start | Qt::AlignAbsolute);
         layout_.setTextOption(option);
+        // Kept shaped once laid out: the text is drawn after it is measured.
+        layout_.setCacheEnabled(true);
         // Lines one under the other as QPainter spaces them: each as tall as its ascent
         // and descent, with the font's leading between them.
         const double leading = QFontMetricsF(setting.font).leading();
@@ -57,23 +61,51 @@ private:
 };
 
 // The device pixels of an image drawn on transparency that hold any ink; empty for none.
+// A transparent pixel is all zero: the first and last rows with any other, then in them
+// the columns from either end.
 QRect inkOf(const QImage& image) {
-    int top = image.height();
-    int bottom = -1;
-    int left = image.width();
+    const int width = image.width();
+    const int height = image.height();
+    const auto row = [&](int y) {
+        return reinterpret_cast<const quint32*>(image.constScanLine(y));
+    };
+    const auto inked = [&](int y) {
+        const quint32* pixels = row(y);
+        quint32 any = 0;
+        for (int x = 0; x < width; ++x) {
+            any |= pixels[x];
+        }
+        return any != 0;
+    };
+    int top = 0;
+    while (top < height && !inked(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return {};
+    }
+    int bottom = height - 1;
+    while (!inked(bottom)) {
+        --bottom;
+    }
+    int left = width;
     int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                top = std::min(top, y);
-                bottom = y;
-                left = std::min(left, x);
-                right = std::max(right, x);
+    for (int y = top; y <= bottom; ++y) {
+        const quint32* pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (pixels[x] != 0) {
+                right = x;
+                break;
             }
         }
     }
-    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 QChar widestDigit(const QFont& font) {
@@ -98,10 +130,31 @@ QFont plain(QFont font) {
     return font;
 }
 
-Measure measured(const Setting& setting, const QString& text, double ratio) {
+Measure measured(const Setting& setting, const QString& text, double ratio, Ink how) {
     const Laid laid(setting, text);
     Measure measure{
         laid.advance(), laid.height(), laid.lines() > 0 ? laid.line(0).ascent() : 0, {}};
+    if (how == Ink::None) {
+        return measure;  // laid out, not drawn
+    }
+    if (how == Ink::Boxed && ratio == 1) {
+        // Each glyph's box where it stands, in whole pixels as FreeType rounds it outward.
+        for (int i = 0; i < laid.lines(); ++i) {
+            const QTextLine line = laid.line(i);
+            for (const QGlyphRun& run : line.glyphRuns()) {
+                const QRawFont face = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> places = run.positions();
+                for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                    measure.ink |= face.boundingRect(glyphs[g]).translated(places[g]);
+                }
+            }
+        }
+        if (setting.width <= 0 && setting.direction == Qt::RightToLeft) {
+            measure.ink.translate(-measure.advance, 0);
+        }
+        return measure;
+    }
     // Room for ink past the lines' ends (Nastaliq's strokes reach well beyond its
     // letters), on whole logical pixels that are whole device pixels too.
     const double room = 4 * std::ceil((measure.height + 1) / 4);
@@ -123,23 +176,24 @@ struct Asked {
     Setting setting;
     QString text;
     double ratio;
+    Ink how;
     bool operator==(const Asked&) const = default;
 };
 
 size_t qHash(const Asked& asked, size_t seed = 0) noexcept {
     return qHashMulti(seed, asked.setting.font, asked.setting.direction, asked.setting.width,
-                      asked.text, asked.ratio);
+                      asked.text, asked.ratio, int(asked.how));
 }
 
 }  // namespace
 
-Measure measure(const Setting& asked, const QString& text, double ratio) {
+Measure measure(const Setting& asked, const QString& text, double ratio, Ink how) {
     // Both team lists hold the same names, and every window is laid out again on each
     // change of font or direction: each text is measured once in each setting. A name
     // the player typed is measured afresh for each name; the oldest are let go.
     static QHash<Asked, Measure> known;
     const Setting setting{plain(asked.font), asked.direction, asked.width};
-    const Asked key{setting, text, ratio};
+    const Asked key{setting, text, ratio, how};
     const auto found = known.constFind(key);
     if (found != known.constEnd()) {
         return *found;
@@ -149,20 +203,26 @@ Measure measure(const Setting& asked, const QString& text, double ratio) {
         // Any digit can stand there.
         QString widest = oneLine(text);
         widest.replace(QLatin1Char('0'), widestDigit(setting.font));
-        result = measured(setting, widest, ratio);
+        result = measured(setting, widest, ratio, how);
         // Every digit's ink down, the widest's across.
-        const QRectF digits = measured(setting, QStringLiteral("0123456789"), ratio).ink;
+        const QRectF digits = how != Ink::None
+                                  ? measured(setting, QStringLiteral("0123456789"), ratio, how).ink
+                                  : QRectF();
         const QRectF& ink = result.ink;
         const double top = std::min(ink.top(), digits.top());
         result.ink =
             QRectF(ink.left(), top, ink.width(), std::max(ink.bottom(), digits.bottom()) - top);
     } else {
-        result = measured(setting, oneLine(text), ratio);
+        result = measured(setting, oneLine(text), ratio, how);
     }
     if (known.size() > 1024) {
         known.clear();
     }
     return known.insert(key, result).value();
+}
+
+Measure layOut(const Setting& setting, const QString& text) {
+    return measure(setting, text, 1, Ink::None);
 }
 
 Measure measureAll(const Setting& setting, const QStringList& texts, double ratio) {

@@ -39,10 +39,19 @@ struct Measure {
     QRectF ink;
 };
 
+// How a text's ink is found: by drawing it as the screen draws it; or, for a text that is
+// only to be held, not drawn now (an entry of a list), from its glyphs' boxes as the
+// font rounds them outward, without drawing (on a screen of ratio 1; drawn on others);
+// or not at all.
+enum class Ink { Drawn, Boxed, None };
+
 // `text` laid out and drawn as `setting` says, at `ratio`. In a text measured for the
 // room it takes, "0" stands for any digit: its advance is the font's widest digit's,
 // and its ink every digit's.
-Measure measure(const Setting& setting, const QString& text, double ratio);
+Measure measure(const Setting& setting, const QString& text, double ratio, Ink how = Ink::Drawn);
+
+// The same, laid out but not drawn: its ink stays empty.
+Measure layOut(const Setting& setting, const QString& text);
 
 // The same for each text, together: the widest advance, the tallest lines, and the ink
 // of them all, each text from the same corner.
