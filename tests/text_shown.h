@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -113,12 +115,56 @@ inline std::pair<int, int> underlineRows(const TextInk& ink) {
     return {top, bottom};
 }
 
+// How far a text's glyphs reach past its own start (before the left end of a line read
+// left to right, past the right end of one read right to left), in device pixels, laid
+// out apart from the game's code: Nastaliq's first stroke reaches well past it.
+inline int reachBeforeStart(const QString& text, QFont font, Qt::LayoutDirection direction,
+                            double ratio) {
+    font.setUnderline(false);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const double advance = line.naturalTextWidth();
+    const int room = int(std::ceil(line.height()));
+    QImage image(QSize(int((advance + 2 * room) * ratio), int(3 * room * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        layout.draw(&painter, QPointF(room, room));
+    }
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (right < 0) {
+        return 0;
+    }
+    const int start = int(std::round(room * ratio));
+    const int end = int(std::round((room + advance) * ratio));
+    return direction == Qt::RightToLeft ? right - end + 1 : start - left;
+}
+
 // Why the text's ink comes closer than a device pixel to the edges of `room` (device
-// pixels of the control's picture), or nothing. Its start edge may hold the ink's
-// first column: a text starts at its control's edge by design, and no glyph is cut
-// there unless it reaches past the text's own start.
+// pixels of the control's picture), or nothing. Its start edge may hold the ink's first
+// column where the text's glyphs do not reach past its own start (`beforeStart`): a
+// text starts at its control's edge by design.
 inline QString inkKeepsInside(const TextInk& ink, const QRect& room, Qt::LayoutDirection direction,
-                              const QString& what) {
+                              const QString& what, int beforeStart = 0) {
     if (ink.ink.isEmpty()) {
         return {};
     }
@@ -128,7 +174,7 @@ inline QString inkKeepsInside(const TextInk& ink, const QRect& room, Qt::LayoutD
     const int endGap = rightToLeft ? ink.ink.left() - room.left() : room.right() - ink.ink.right();
     const int topGap = ink.ink.top() - room.top();
     const int bottomGap = room.bottom() - ink.ink.bottom();
-    if (startGap >= 0 && endGap >= 1 && topGap >= 1 && bottomGap >= 1) {
+    if (startGap >= (beforeStart > 0 ? 1 : 0) && endGap >= 1 && topGap >= 1 && bottomGap >= 1) {
         return {};
     }
     return QStringLiteral(
@@ -154,8 +200,16 @@ inline QString textShownWhole(QWidget* control) {
     const QRect all(0, 0, ink.with.width(), ink.with.height());
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const int frame = int(std::ceil(label->frameWidth() * ratio));
+        // Where a logical pixel is no whole number of device pixels, a glyph lands a
+        // device pixel either way by where its label stands: one is let pass.
+        const int leeway = ratio == std::floor(ratio) ? 0 : 1;
+        const int beforeStart =
+            label->wordWrap()
+                ? 0
+                : reachBeforeStart(label->text(), label->font(), label->layoutDirection(), ratio) -
+                      leeway;
         return inkKeepsInside(ink, all.adjusted(frame, frame, -frame, -frame),
-                              label->layoutDirection(), what);
+                              label->layoutDirection(), what, beforeStart);
     }
     if (qobject_cast<QPushButton*>(control)) {
         const int frame = int(std::ceil(3 * ratio));

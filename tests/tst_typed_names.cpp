@@ -237,6 +237,8 @@ private slots:
     void overHeadingClearsTheOverBox();
     void headingsKeepASpaceApart_data() { addDesktopRows(); }
     void headingsKeepASpaceApart();
+    void aCutSentenceShowsWholeLines_data();
+    void aCutSentenceShowsWholeLines();
     void cleanupTestCase();
 
 private:
@@ -634,6 +636,50 @@ void TypedNames::headingsKeepASpaceApart() {
         QStringLiteral("; a space %1 px").arg(space, 0, 'f', 1);
     QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; ")) +
                                          QStringLiteral(", a space is %1 px").arg(space)));
+}
+
+void TypedNames::aCutSentenceShowsWholeLines_data() {
+    QTest::addColumn<double>("lines");  // how many lines the label is tall
+    for (const double lines : {1.6, 2.6, 3.6}) {
+        QTest::addRow("%g lines", lines) << lines;
+    }
+}
+
+// A sentence too long for its label (as the result's is, of a name longer than the screen
+// holds) shows as many whole lines as the label holds, the last one cut with "…": no
+// line more, cut across its foot.
+void TypedNames::aCutSentenceShowsWholeLines() {
+    QFETCH(double, lines);
+    QWidget window;
+    screens::NameLabel label(&window);
+    label.setShowsTypedText(true);
+    label.setWordWrap(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setBold(true);
+    label.setFont(font);
+    const QFontMetricsF metrics(font);
+    label.setFixedSize(265, int(lines * (metrics.ascent() + metrics.descent())));
+    label.setText(QString(QStringLiteral("ooo oooo ")).repeated(60));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const TextInk ink = textInk(&label);
+    QVERIFY(label.elided());
+    const QString clear = inkKeepsInside(ink, QRect(QPoint(0, 0), ink.with.size()), Qt::LeftToRight,
+                                         QStringLiteral("the sentence"));
+    QVERIFY2(clear.isEmpty(), qPrintable(clear));
+    // Its lines: runs of rows with ink, one under the other.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < ink.with.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < ink.with.width() && !any; ++x) {
+            any = ink.at(x, y);
+        }
+        bands += any && !inBand;
+        inBand = any;
+    }
+    QCOMPARE(bands, int(lines));
 }
 
 void TypedNames::cleanupTestCase() {

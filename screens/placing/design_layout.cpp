@@ -218,8 +218,10 @@ void DesignLayout::measure(std::size_t i, Placed& placed, double ratio) const {
             const QRectF rows = text::underlineRows(font, ratio);
             const double top = std::max(std::round((measure.ascent + rows.y()) * ratio) / ratio,
                                         measure.ink.bottom() + clear);
+            // Under the ink before the text's start too, to the whole pixel.
             const double overStart = rightToLeft ? measure.ink.right() : -measure.ink.left();
-            placed.underline = NameLabel::Underline{top, rows.height(), std::max(0.0, overStart)};
+            placed.underline =
+                NameLabel::Underline{top, rows.height(), std::ceil(std::max(0.0, overStart))};
         }
         placed.lineTop = box.y() + padTop;
         // Lines broken at a width are shown whole, each as tall as its line; one line, as
@@ -236,8 +238,8 @@ void DesignLayout::measure(std::size_t i, Placed& placed, double ratio) const {
         const double overStart = rightToLeft ? measure.ink.right() : -measure.ink.left();
         const double reach = std::max(rightToLeft ? -measure.ink.left() : measure.ink.right(),
                                       font.underline() ? measure.advance : 0.0);
-        const int padStart =
-            overStart > spare ? std::max(0, upToPixel(overStart + clear - start)) : 0;
+        const double before = placed.underline ? placed.underline->beforeStart : overStart;
+        const int padStart = overStart > spare ? std::max(0, upToPixel(before + clear - start)) : 0;
         const int across = std::max(wholePixels(measure.advance), upToPixel(reach + clear));
         placed.needWidth = start + padStart + across + end;
         placed.rect.setWidth(std::max(size.width(), placed.needWidth));
@@ -385,11 +387,19 @@ std::vector<DesignLayout::Placed> DesignLayout::lay() {
     }
     for (std::size_t i = 0; i < count; ++i) {
         placed[i].rect = design[i];
-        placed[i].font = windowFont;
+        // Each control in its kind's font first, and measured in the font it then has
+        // (resolved against the window's, as Qt resolves a control's font).
+        QWidget* control = widget(i);
         if (const auto& own = controls_[i].ownFont) {
-            placed[i].font = *own;
-            placed[i].font.setPointSizeF(std::max(own->pointSizeF() * scale_, points));
+            QFont kind = *own;
+            kind.setPointSizeF(std::max(own->pointSizeF() * scale_, points));
+            if (control->font() != kind) {
+                control->setFont(kind);
+            }
+        } else if (control->testAttribute(Qt::WA_SetFont)) {
+            control->setFont(QFont());
         }
+        placed[i].font = control->font();
         if (shows(i)) {
             measure(i, placed[i], ratio);
         }
@@ -567,13 +577,6 @@ void DesignLayout::apply(const std::vector<Placed>& placed) {
         const Control& control = controls_[i];
         QWidget* shown = control.item->widget();
         const QRect rect = QStyle::visualRect(direction, laidOut, placed[i].rect);
-        if (control.ownFont) {
-            if (shown->font() != placed[i].font) {
-                shown->setFont(placed[i].font);
-            }
-        } else if (shown->testAttribute(Qt::WA_SetFont)) {
-            shown->setFont(QFont());
-        }
         if (control.texts == Texts::Known) {
             // Held at its size, so that a new text of its own asks for no layout.
             shown->setFixedSize(rect.size());
