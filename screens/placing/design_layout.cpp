@@ -318,16 +318,15 @@ void DesignLayout::measure(std::size_t i, Placed& placed, double ratio) const {
                 const double below = std::max(measure.height - measure.ascent,
                                               measure.ink.bottom() - measure.ascent);
                 const bool within = above + below <= metrics.height() - 0.5;
-                const int shortest = metrics.height();
-                const int tallest =
-                    within ? shortest : std::max(shortest, qRound(above + below) + 2);
+                const int lowest = metrics.height();
+                const int highest = within ? lowest : std::max(lowest, qRound(above + below) + 2);
                 const auto top = [&](int lineHeight) {
                     return (field.height() - lineHeight + 1) / 2 -
                            (qRound(measure.ascent) - metrics.ascent());
                 };
-                down = std::max(down, centredGrowth(top(tallest) + measure.ink.top(),
-                                                    top(shortest) + measure.ink.bottom(),
-                                                    field.height(), clear));
+                down = std::max(
+                    down, centredGrowth(top(highest) + measure.ink.top(),
+                                        top(lowest) + measure.ink.bottom(), field.height(), clear));
             }
         }
         QSize grown = size;
@@ -396,8 +395,6 @@ std::vector<DesignLayout::Placed> DesignLayout::lay() {
             if (control->font() != kind) {
                 control->setFont(kind);
             }
-        } else if (control->testAttribute(Qt::WA_SetFont)) {
-            control->setFont(QFont());
         }
         placed[i].font = control->font();
         if (shows(i)) {
@@ -434,7 +431,7 @@ std::vector<DesignLayout::Placed> DesignLayout::lay() {
     }
 
     // The window keeps past its last control the smaller of its design's margins before
-    // the first and after the last; it grows no wider or taller than the screen.
+    // the first and after the last.
     QRect used;
     for (std::size_t i = 0; i < count; ++i) {
         used |= shows(i) ? controls_[i].design : QRect();
@@ -464,7 +461,7 @@ std::vector<DesignLayout::Placed> DesignLayout::lay() {
     // down, so a pass over the pairs for each control settles them.
     const auto solve = [&](auto inRow, auto after, auto start, auto extent, auto group,
                            auto textGap) {
-        const int nearest = qRound(kNearestGap * scale_);
+        const int nearestGap = qRound(kNearestGap * scale_);
         std::vector<int> shift(count, 0);
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
         for (std::size_t i = 0; i < count; ++i) {
@@ -490,7 +487,7 @@ std::vector<DesignLayout::Placed> DesignLayout::lay() {
                 // A control grows into the free space after it; the next one moves on
                 // where less than the nearest gap would be left (or a seam they share).
                 const int gap =
-                    std::min(start(design[j]) - start(design[i]) - extent(design[i]), nearest);
+                    std::min(start(design[j]) - start(design[i]) - extent(design[i]), nearestGap);
                 const int wanted =
                     std::max(from + extent(placed[i].rect) + gap, from + textGap(i, j)) -
                     start(design[j]);
