@@ -428,9 +428,9 @@ void TypedNames::namesThroughAMatch() {
     QCOMPARE(game.announcements.last(), "frmCResult: " + chase.lastNews() + ' ' + sentence);
 
     // The setup box, as wide as the widest side of its list: the name whole, or
-    // scrolled as typed and whole in the tooltip (and, as the box's text, its accessible
-    // name).
-    setup.cbot1->lineEdit()->setCursorPosition(0);
+    // scrolled as typed, shown from its start once typed (Enter pressed Start), and whole
+    // in the tooltip (and, as the box's text, its accessible name).
+    QCOMPARE(setup.cbot1->lineEdit()->cursorPosition(), 0);
     const bool boxHoldsIt = QFontMetricsF(setup.cbot1->font()).horizontalAdvance(oneLine) <=
                             setup.cbot1->lineEdit()->contentsRect().width() - 2 * 2 - 1;
     if (boxHoldsIt) {

@@ -164,6 +164,10 @@ frmCMain::frmCMain(Screens& screens)
         place(sides);
         auto* box = static_cast<ChoiceBox*>(sides);
         connect(box, &QComboBox::editTextChanged, box, [box] { box->showWholeNameOnHover(); });
+        // Once typed, a name longer than the box shows from its start, cut at the box's
+        // edge, not where the typing left it.
+        QLineEdit* edit = box->lineEdit();
+        connect(edit, &QLineEdit::editingFinished, edit, [edit] { edit->setCursorPosition(0); });
     }
     place(Lbl3);
     place(cboO);
